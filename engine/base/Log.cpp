@@ -1,0 +1,76 @@
+#include "engine/base/Log.h"
+
+#include <cstdio>
+#include <mutex>
+
+namespace eng {
+namespace {
+
+std::mutex& sinkMutex() {
+    static std::mutex mutex;
+    return mutex;
+}
+
+LogSink*& installedSink() {
+    static LogSink* sink = nullptr;
+    return sink;
+}
+
+void emit(LogPriority priority, std::string_view tag, const std::string& message) {
+    std::lock_guard lock(sinkMutex());
+    if (LogSink* sink = installedSink()) {
+        sink->write(priority, tag, message);
+        return;
+    }
+    if (tag.empty()) {
+        std::fprintf(stderr, "%s\n", message.c_str());
+    } else {
+        std::fprintf(stderr, "[%.*s] %s\n", static_cast<int>(tag.size()), tag.data(), message.c_str());
+    }
+}
+
+}  // namespace
+
+LogSink* setLogSink(LogSink* sink) {
+    std::lock_guard lock(sinkMutex());
+    LogSink* previous = installedSink();
+    installedSink() = sink;
+    return previous;
+}
+
+std::string formatStringV(const char* format, va_list args) {
+    va_list measure;
+    va_copy(measure, args);
+    const int length = std::vsnprintf(nullptr, 0, format, measure);
+    va_end(measure);
+    if (length <= 0) return {};
+    std::string text(static_cast<size_t>(length), '\0');
+    std::vsnprintf(text.data(), text.size() + 1, format, args);
+    return text;
+}
+
+std::string formatString(const char* format, ...) {
+    va_list args;
+    va_start(args, format);
+    std::string text = formatStringV(format, args);
+    va_end(args);
+    return text;
+}
+
+void log(const char* format, ...) {
+    va_list args;
+    va_start(args, format);
+    std::string message = formatStringV(format, args);
+    va_end(args);
+    emit(LogPriority::Debug, {}, message);
+}
+
+void logWithPriority(LogPriority priority, const char* tag, const char* format, ...) {
+    va_list args;
+    va_start(args, format);
+    std::string message = formatStringV(format, args);
+    va_end(args);
+    emit(priority, tag ? tag : "", message);
+}
+
+}  // namespace eng

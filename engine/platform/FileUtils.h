@@ -1,0 +1,43 @@
+#pragma once
+// Files of the app: read-only assets found through search paths, and the writable
+// directory that holds what the app saves.
+
+#include <string>
+#include <vector>
+
+namespace eng {
+
+class FileUtils {
+public:
+    // The running engine's file utilities.
+    static FileUtils* getInstance();
+
+    // Asset roots, searched in order for relative names.
+    void setSearchPaths(std::vector<std::string> paths);
+    void addSearchPath(const std::string& path);
+    const std::vector<std::string>& getSearchPaths() const { return _searchPaths; }
+
+    // The writable directory; always ends with '/'. It is created when set.
+    void setWritablePath(const std::string& path);
+    const std::string& getWritablePath() const { return _writablePath; }
+
+    // An absolute path is returned as it is when the file exists; a relative name is
+    // looked up in the search paths. Empty when nothing is found.
+    std::string fullPathForFilename(const std::string& filename) const;
+    bool isFileExist(const std::string& filename) const;
+
+    // The whole file; empty when it is missing or unreadable.
+    std::string getStringFromFile(const std::string& filename) const;
+
+    // Writes through a temporary file and a rename, so a reader never sees half a
+    // file. `fullPath` is used as it is. Returns false on failure.
+    bool writeStringToFile(const std::string& data, const std::string& fullPath) const;
+
+    bool removeFile(const std::string& fullPath) const;
+
+private:
+    std::vector<std::string> _searchPaths;
+    std::string _writablePath;
+};
+
+}  // namespace eng
