@@ -4,9 +4,9 @@
 //
 // The frame size is the device size in pixels. After `setDesignResolutionSize`:
 // - ShowAll: the whole design area is shown, scaled uniformly to fit, centred, with
-//   bands where the aspects differ; the window size is the design size.
+//   bands where the width/height ratios differ; the window size is the design size.
 // - FixedWidth: the design width fills the frame's width, and the design height
-//   follows the frame's aspect (height = frame height * design width / frame width).
+//   follows the frame's ratio (height = frame height * design width / frame width).
 // Before it, the window size is the frame size.
 
 #include "engine/base/Ref.h"
