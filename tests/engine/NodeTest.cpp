@@ -18,6 +18,7 @@ protected:
         node->setName(name);
         return node;
     }
+    Journal journal;
     // Names of the visible nodes under `root`, back to front.
     static std::vector<std::string> drawOrder(Node& root) {
         std::vector<std::string> names;
@@ -208,7 +209,6 @@ TEST_F(NodeTest, OpacityAndColourCascadeMultiplicatively) {
 }
 
 TEST_F(NodeTest, LifecycleReachesTheWholeSubtreeInOrder) {
-    Journal journal;
     auto scene = ProbeScene::create("scene", &journal);
     engine.runScene(scene);
     auto parent = ProbeNode::create("parent", &journal);
