@@ -84,7 +84,7 @@ public:
             return nullptr;
         }
         sqlite3_busy_timeout(handle, kBusyTimeoutMs);
-        if (!database->prepareFile() || !database->load(saved)) {
+        if (!database->prepareFile(saved)) {
             failure = database->_failure;
             return nullptr;
         }
@@ -143,11 +143,14 @@ private:
         return false;
     }
 
+    // Checks and loads the file before changing anything in it, so that a file that
+    // turns out not to be ours is moved aside exactly as it was found.
+    //
     // Small pages keep the bytes written per flush small: a flush rewrites only the
     // pages that hold its keys. (The page size only applies to a new file.)
-    bool prepareFile() {
-        return exec("PRAGMA page_size=1024") && exec("PRAGMA journal_mode=WAL") &&
-               exec("PRAGMA synchronous=NORMAL") && checkIntegrity() && exec(kSchema) &&
+    bool prepareFile(SavedData& saved) {
+        return exec("PRAGMA page_size=1024") && checkIntegrity() && loadCreatingTables(saved) &&
+               exec("PRAGMA journal_mode=WAL") && exec("PRAGMA synchronous=NORMAL") &&
                prepare("BEGIN IMMEDIATE", _begin) && prepare("COMMIT", _commit) &&
                prepare("ROLLBACK", _rollback) &&
                prepare("INSERT OR REPLACE INTO entries (key, kind, value) VALUES (?1, ?2, ?3)", _putEntry) &&
@@ -168,6 +171,15 @@ private:
         }
         sqlite3_finalize(check);
         return healthy;
+    }
+
+    // Creates the tables a new file lacks and reads them, in one transaction that is
+    // rolled back when the tables are not what this store expects.
+    bool loadCreatingTables(SavedData& saved) {
+        if (!exec("BEGIN IMMEDIATE")) return false;
+        if (exec(kSchema) && load(saved) && exec("COMMIT")) return true;
+        sqlite3_exec(_db, "ROLLBACK", nullptr, nullptr, nullptr);
+        return false;
     }
 
     static std::string columnText(sqlite3_stmt* statement, int column) {
