@@ -13,6 +13,16 @@ namespace {
 
 bool isSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
 
+void appendJoined(std::string& out, std::initializer_list<std::string_view> parts) {
+    for (std::string_view part : parts) out += part;
+}
+
+std::string join(std::initializer_list<std::string_view> parts) {
+    std::string out;
+    appendJoined(out, parts);
+    return out;
+}
+
 std::string_view trim(std::string_view s) {
     while (!s.empty() && isSpace(s.front())) s.remove_prefix(1);
     while (!s.empty() && isSpace(s.back())) s.remove_suffix(1);
@@ -58,7 +68,7 @@ private:
         }
         if (name == "integer") return readInteger(text, out);
         if (name == "real") return readReal(text, out);
-        fail("unknown element <" + std::string(name) + ">");
+        fail(join({"unknown element <", name, ">"}));
         return false;
     }
 
@@ -68,14 +78,14 @@ private:
         map.reserve(static_cast<size_t>(std::distance(node.children().begin(), node.children().end())) / 2);
         for (pugi::xml_node key = firstElement(node); key; key = nextElement(key)) {
             if (std::strcmp(key.name(), "key") != 0) {
-                fail("<" + std::string(key.name()) + "> in a <dict> where a <key> belongs");
+                fail(join({"<", key.name(), "> in a <dict> where a <key> belongs"}));
                 return false;
             }
             std::string keyText;
             if (!readText(key, keyText)) return false;
             const pugi::xml_node valueNode = nextElement(key);
             if (!valueNode) {
-                fail("the key \"" + keyText + "\" has no value");
+                fail(join({"the key \"", keyText, "\" has no value"}));
                 return false;
             }
             Value value;
@@ -101,7 +111,7 @@ private:
 
     bool enter(int depth) {
         if (depth <= kMaxPlistDepth) return true;
-        fail("nested deeper than " + std::to_string(kMaxPlistDepth) + " levels");
+        fail(join({"nested deeper than ", std::to_string(kMaxPlistDepth), " levels"}));
         return false;
     }
 
@@ -111,7 +121,7 @@ private:
             if (child.type() == pugi::node_pcdata || child.type() == pugi::node_cdata) {
                 out += child.value();
             } else if (child.type() == pugi::node_element) {
-                fail("<" + std::string(child.name()) + "> inside <" + node.name() + ">");
+                fail(join({"<", child.name(), "> inside <", node.name(), ">"}));
                 return false;
             }
         }
@@ -148,7 +158,7 @@ private:
     }
 
     bool notANumber(const char* kind, const std::string& text) {
-        fail("<" + std::string(kind) + "> holds \"" + text + "\"");
+        fail(join({"<", kind, "> holds \"", text, "\""}));
         return false;
     }
 
@@ -185,9 +195,9 @@ void appendEscaped(std::string& out, std::string_view text) {
 void writeValue(std::string& out, const Value& value, int depth) {
     const std::string indent(static_cast<size_t>(depth), '\t');
     const auto leaf = [&](const char* element, const std::string& text) {
-        out += indent + "<" + element + ">";
+        appendJoined(out, {indent, "<", element, ">"});
         appendEscaped(out, text);
-        out += std::string("</") + element + ">\n";
+        appendJoined(out, {"</", element, ">\n"});
     };
     switch (value.getType()) {
     case Value::Type::Map: {
@@ -196,22 +206,22 @@ void writeValue(std::string& out, const Value& value, int depth) {
         entries.reserve(map.size());
         for (const auto& entry : map) entries.push_back(&entry);
         std::sort(entries.begin(), entries.end(), [](auto* a, auto* b) { return a->first < b->first; });
-        out += indent + "<dict>\n";
+        appendJoined(out, {indent, "<dict>\n"});
         for (const auto* entry : entries) {
-            out += indent + "\t<key>";
+            appendJoined(out, {indent, "\t<key>"});
             appendEscaped(out, entry->first);
             out += "</key>\n";
             writeValue(out, entry->second, depth + 1);
         }
-        out += indent + "</dict>\n";
+        appendJoined(out, {indent, "</dict>\n"});
         break;
     }
     case Value::Type::Vector:
-        out += indent + "<array>\n";
+        appendJoined(out, {indent, "<array>\n"});
         for (const Value& item : value.asValueVector()) writeValue(out, item, depth + 1);
-        out += indent + "</array>\n";
+        appendJoined(out, {indent, "</array>\n"});
         break;
-    case Value::Type::Bool: out += indent + (value.asBool() ? "<true/>\n" : "<false/>\n"); break;
+    case Value::Type::Bool: appendJoined(out, {indent, value.asBool() ? "<true/>\n" : "<false/>\n"}); break;
     case Value::Type::Int: leaf("integer", value.asString()); break;
     case Value::Type::Float:
     case Value::Type::Double: leaf("real", value.asString()); break;
@@ -228,7 +238,7 @@ std::optional<Value> parsePlist(std::string_view text, std::string* error) {
     constexpr unsigned flags = pugi::parse_default | pugi::parse_ws_pcdata_single;
     const pugi::xml_parse_result parsed = document.load_buffer(text.data(), text.size(), flags, pugi::encoding_auto);
     if (!parsed) {
-        if (error) *error = "line " + std::to_string(lineOfOffset(text, parsed.offset)) + ": " + parsed.description();
+        if (error) *error = join({"line ", std::to_string(lineOfOffset(text, parsed.offset)), ": ", parsed.description()});
         return std::nullopt;
     }
     PlistReader reader;
