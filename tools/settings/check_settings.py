@@ -154,7 +154,8 @@ CONVERSION_TYPES = {"d": "int", "i": "int", "s": "string",
 
 
 def parse_directives(text):
-    """Returns (directives, error): each directive is (spec, type)."""
+    """Returns (directives, error): each directive is (its text, the argument
+    type it takes, where it starts)."""
     directives = []
     position = 0
     while True:
@@ -173,7 +174,7 @@ def parse_directives(text):
         kind = CONVERSION_TYPES.get(rest)
         if kind is None:
             return directives, f"directive {match.group(0)!r} is not one of %d %i %s %f %e %g"
-        directives.append((match.group(0), kind))
+        directives.append((match.group(0), kind, start))
         position = match.end()
 
 
@@ -185,30 +186,30 @@ def group_decimal(number):
     return f"{number:,.1f}"
 
 
-def worst_argument(tree, spec, directive, placeholders):
-    if "int" in spec:
-        return spec["int"]
-    if "int_setting" in spec:
-        values = [int(as_number(v)) for v in present_values(tree, spec["int_setting"], placeholders)]
-        return max(values, default=0) + spec.get("plus", 0)
-    if "text_setting" in spec:
-        values = [v for v in present_values(tree, spec["text_setting"], placeholders) if isinstance(v, str)]
+def worst_argument(tree, bound, directive, placeholders):
+    if "int" in bound:
+        return bound["int"]
+    if "int_setting" in bound:
+        values = [int(as_number(v)) for v in present_values(tree, bound["int_setting"], placeholders)]
+        return max(values, default=0) + bound.get("plus", 0)
+    if "text_setting" in bound:
+        values = [v for v in present_values(tree, bound["text_setting"], placeholders) if isinstance(v, str)]
         return max(values, key=lambda v: len(v.encode()), default="")
     unit = ""
-    if spec.get("unit"):
-        found = lookup(tree, spec["unit"])
+    if bound.get("unit"):
+        found = lookup(tree, bound["unit"])
         unit = found if isinstance(found, str) else ""
-    if "count" in spec:
-        return group_digits(spec["count"]) + unit
-    if "count_setting" in spec:
-        values = [int(as_number(v)) for v in present_values(tree, spec["count_setting"], placeholders)]
+    if "count" in bound:
+        return group_digits(bound["count"]) + unit
+    if "count_setting" in bound:
+        values = [int(as_number(v)) for v in present_values(tree, bound["count_setting"], placeholders)]
         return group_digits(max(values, default=0)) + unit
-    if "decimal" in spec:
-        return group_decimal(spec["decimal"]) + unit
-    if "double_setting" in spec:
-        values = [float(as_number(v)) for v in present_values(tree, spec["double_setting"], placeholders)]
+    if "decimal" in bound:
+        return group_decimal(bound["decimal"]) + unit
+    if "double_setting" in bound:
+        values = [float(as_number(v)) for v in present_values(tree, bound["double_setting"], placeholders)]
         return max(values, key=lambda v: len(directive % v), default=0.0)
-    raise ValueError(f"unknown worst-case spec {spec}")
+    raise ValueError(f"unknown worst-case bound {bound}")
 
 
 def check_format(report, tree, path, text, entry, placeholders):
@@ -221,18 +222,17 @@ def check_format(report, tree, path, text, entry, placeholders):
         report.fail(f"{path}: {len(directives)} directives, the game passes {len(args)}")
         return None
     values = []
-    for index, ((spec, kind), arg) in enumerate(zip(directives, args), start=1):
+    for index, ((directive, kind, _), arg) in enumerate(zip(directives, args), start=1):
         if kind != arg["type"]:
-            report.fail(f"{path}: directive {index} {spec!r} takes {kind}, the game passes {arg['type']}")
+            report.fail(f"{path}: directive {index} {directive!r} takes {kind}, the game passes {arg['type']}")
             return None
-        values.append(worst_argument(tree, arg["worst"], spec, placeholders))
+        values.append(worst_argument(tree, arg["worst"], directive, placeholders))
     pieces = []
     position = 0
-    for (spec, _), value in zip(directives, values):
-        start = text.index(spec, position)
+    for (directive, _, start), value in zip(directives, values):
         pieces.append(text[position:start].replace("%%", "%"))
-        pieces.append(spec % value)
-        position = start + len(spec)
+        pieces.append(directive % value)
+        position = start + len(directive)
     pieces.append(text[position:].replace("%%", "%"))
     result = "".join(pieces)
     size = len(result.encode("utf-8"))

@@ -207,7 +207,7 @@ ENDING = pages([
      "content": "けれど扉は、\nもっと遠くのなかまも\nよびたがっています。"},
     {"content": "生まれ変わって\nもういちど旅に出れば、\n扉はもっと強くなるでしょう。"},
     {"remove": True, "hide": "imgPicture04", "show": "imgPicture05",
-     "content": "記録の「転生」から\n新しい旅を\nはじめられます。"},
+     "content": "記録の画面から転生すると\n新しい旅を\nはじめられます。"},
     {"remove": True, "hide": "imgPicture05", "show": "imgPicture06",
      "content": "ほのぎつねと巨人の扉\nおしまい"},
     {"end": True},
