@@ -40,11 +40,11 @@ const char* kindName(Value::Type kind) { return kind == Value::Type::Map ? "a di
 
 Value FileUtils::readPlistFile(const std::string& filename, Value::Type rootKind) const {
     const std::string path = fullPathForFilename(filename);
-    std::string text;
     if (path.empty()) {
         log("plist: no such file: %s", filename.c_str());
         return {};
     }
+    std::string text;
     if (!readWholeFile(path, text)) {
         log("plist: cannot read %s", path.c_str());
         return {};

@@ -104,3 +104,21 @@ TEST_F(FileUtilsTest, AnUnusablePlistGivesAnEmptyResultAndOneLogLine) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(ShippedSettings, TheSettingsTreeReadsAsADictOfSections) {
+    eng::FileUtils files;
+    files.setSearchPaths({PROJECT_SOURCE_DIR "/assets"});
+    eng::LogRecorder log;
+    const eng::ValueMap settings = files.getValueMapFromFile("settings.plist");
+    EXPECT_TRUE(log.messages().empty());
+    for (const char* section : {"common", "classes", "production", "item", "dialog", "tutorial", "scenario", "ending",
+                                "prologue", "notice", "record", "shop", "share", "balloon", "app", "adFrequency"}) {
+        const auto it = settings.find(section);
+        ASSERT_NE(it, settings.end()) << section;
+        EXPECT_EQ(it->second.getType(), eng::Value::Type::Map) << section;
+    }
+}
+
+}  // namespace

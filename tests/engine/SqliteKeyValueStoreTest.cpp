@@ -135,6 +135,7 @@ void overwrite(const std::string& path, std::streamoff offset, const std::string
 const Damage kDamages[] = {
     {"not a database", [](const std::string& path) { std::ofstream(path, std::ios::binary) << std::string(5000, 'x'); }},
     {"header overwritten", [](const std::string& path) { overwrite(path, 0, "not SQLite at all"); }},
+    {"file cut short", [](const std::string& path) { std::filesystem::resize_file(path, 1500); }},
     {"table page overwritten", [](const std::string& path) { overwrite(path, 1024, std::string(1024, '\xA5')); }},
     {"schema of another program",
      [](const std::string& path) {
