@@ -8,8 +8,16 @@
 namespace eng {
 namespace {
 
-const ValueMap emptyMap;
-const ValueVector emptyVector;
+// Function-local, so that they exist even when a static initialiser elsewhere asks.
+const ValueMap& emptyMap() {
+    static const ValueMap map;
+    return map;
+}
+
+const ValueVector& emptyVector() {
+    static const ValueVector vector;
+    return vector;
+}
 
 int truncateToInt(double v) {
     if (std::isnan(v)) return 0;
@@ -96,12 +104,12 @@ std::string Value::asString() const {
 
 const ValueMap& Value::asValueMap() const {
     const auto* map = std::get_if<std::shared_ptr<const ValueMap>>(&_data);
-    return map ? **map : emptyMap;
+    return map ? **map : emptyMap();
 }
 
 const ValueVector& Value::asValueVector() const {
     const auto* vector = std::get_if<std::shared_ptr<const ValueVector>>(&_data);
-    return vector ? **vector : emptyVector;
+    return vector ? **vector : emptyVector();
 }
 
 bool Value::operator==(const Value& other) const {
