@@ -449,6 +449,7 @@ STANDS = ["Mascot01", "Mascot02"] + [f"Chara{n:02d}" for n in range(1, 12)] + ["
 STAND_SIZE = (300, 480)
 TEXT_BOX = (620, 280)
 TEXT_BOX_Y = 60            # still on screen after code's +120 raise on a 960-high window
+STAND_Y = 300              # the stands' feet stay behind the text box
 
 
 def scenario_layer(art):
@@ -456,7 +457,7 @@ def scenario_layer(art):
     for side, x, flip in (("Left", 165, False), ("Right", 475, True)):
         for stand in STANDS:
             fields = {"flipX": True} if flip else {}
-            children.append(image(f"img{side}{stand}", (x, 200), STAND_SIZE, {"frame": f"stand_{stand.lower()}.png"},
+            children.append(image(f"img{side}{stand}", (x, STAND_Y), STAND_SIZE, {"frame": f"stand_{stand.lower()}.png"},
                                   anchor=(0.5, 0), z=1, visible=False, **fields))
     children += [
         image("imgNameFrame", (20, TEXT_BOX_Y + TEXT_BOX[1] + 6), (260, 56),
@@ -471,19 +472,22 @@ def scenario_layer(art):
 
 
 PICTURE = (560, 420)
+PICTURE_CENTRE = (320, 895)
+TEXT_PANEL = (560, 480)    # 14 lines of code's page text; all on screen on a 960-high window too
 
 
 def story(art):
     """Prologue.json and Ending.json: pictures above a light text panel."""
-    pictures = [image(f"imgPicture{i:02d}", (320, 870), PICTURE, {"frame": f"story_picture{i:02d}.png"}, opacity=0)
+    pictures = [image(f"imgPicture{i:02d}", PICTURE_CENTRE, PICTURE, {"frame": f"story_picture{i:02d}.png"},
+                      opacity=0)
                 for i in range(1, 7)]
-    picture_frame = image("imgPictureFrame", (320, 870), (580, 440),
+    picture_frame = image("imgPictureFrame", PICTURE_CENTRE, (580, 440),
                           art.frame("story_picture_frame.png", DIALOG, (580, 440), "frame", "#c8a96a"))
     return layout_file(full_screen_root("storyLayout", [
         panel("bg", (0, 0), (SCREEN_W, SCREEN_H), pictures + [
             picture_frame,
             # Code hangs the black page text from the panel's top centre.
-            panel("layoutText", (40, 60), (560, 560), background={"color": [250, 244, 228], "opacity": 235}),
+            panel("layoutText", (40, 180), TEXT_PANEL, background={"color": [250, 244, 228], "opacity": 235}),
         ], background={"color": [24, 28, 44]}),
     ]))
 
