@@ -93,8 +93,8 @@ def main(argv):
         return 2
     art = {f["name"]: f["color"] for f in json.loads((REPO / "tools" / "layout_art.json").read_text())["frames"]}
     canvas = Canvas()
-    for spec in argv[2:]:
-        name, _, where = spec.partition("@")
+    for argument in argv[2:]:
+        name, _, where = argument.partition("@")
         root = json.loads((REPO / "assets" / "uilayout" / name).read_text())["root"]
         height = root.get("size", (0, 0))[1]
         bottom = H - height if where == "top" else float(where or 0)
