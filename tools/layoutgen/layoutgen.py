@@ -447,9 +447,9 @@ def item_dialog(art):
 
 STANDS = ["Mascot01", "Mascot02"] + [f"Chara{n:02d}" for n in range(1, 12)] + ["Boss", "Enemy"]
 STAND_SIZE = (300, 480)
-TEXT_BOX = (620, 280)
+TEXT_BOX = (620, 210)      # code's text hangs from h-40 at x 20: 24 characters a line, 4 lines
 TEXT_BOX_Y = 60            # still on screen after code's +120 raise on a 960-high window
-STAND_Y = 300              # the stands' feet stay behind the text box
+STAND_Y = 220              # the stands' feet stay behind the text box
 
 
 def scenario_layer(art):
