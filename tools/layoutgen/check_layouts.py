@@ -11,12 +11,14 @@ It checks, for assets/uilayout/*.json:
 - that no widget carries a tag code uses, and that every widget lies inside its parent;
 - that every referenced frame is either in the manifest or drawn for code (by name);
 and for tools/layout_art.json: the manifest schema, unique names that clash with no code
-frame, and that every frame is used. Last, that the committed files are what
+frame (nor with a frame named by a "path" value of assets/settings.plist), and that every
+frame is used. Last, that the committed files are what
 layoutgen.py writes.
 """
 
 import json
 import pathlib
+import plistlib
 import re
 import sys
 
@@ -25,6 +27,7 @@ REPO = HERE.parents[1]
 LAYOUT_DIR = REPO / "assets" / "uilayout"
 MANIFEST = REPO / "tools" / "layout_art.json"
 EXPECTED = HERE / "expected_widgets.json"
+SETTINGS = REPO / "assets" / "settings.plist"
 
 KINDS = ("Panel", "Button", "ImageView", "ScrollView")
 DEFAULT_ANCHOR = {"Panel": (0, 0), "ScrollView": (0, 0), "Button": (0.5, 0.5), "ImageView": (0.5, 0.5)}
@@ -291,6 +294,22 @@ def check_layout_rules(report, file_name, root, rules, expected, roots):
             report.error(f"{file_name} {same['path']}", f"must be the size of {same['layout']}'s ({theirs.size()})")
 
 
+def settings_frame_names():
+    """Frame names the settings give as "path" values (dialog pictures the code loads)."""
+    if not SETTINGS.exists():
+        return set()
+    names = set()
+
+    def walk(value):
+        if isinstance(value, dict):
+            for key, item in value.items():
+                if key == "path" and isinstance(item, str):
+                    names.add(item)
+                walk(item)
+    walk(plistlib.loads(SETTINGS.read_bytes()))
+    return names
+
+
 def check_manifest(report, manifest, expected, external):
     frames = manifest.get("frames") if isinstance(manifest, dict) else None
     if not isinstance(frames, list) or set(manifest) != {"frames"}:
@@ -355,6 +374,7 @@ def main():
     report = Report()
     expected = json.loads(EXPECTED.read_text(encoding="utf-8"))
     external = [re.compile(p) for p in expected["externalFrames"]["patterns"]]
+    external += [re.compile("^" + re.escape(name) + "$") for name in sorted(settings_frame_names())]
     roots = {}
     for file_name in expected["layouts"]:
         path = LAYOUT_DIR / file_name

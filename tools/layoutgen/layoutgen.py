@@ -41,8 +41,8 @@ LIGHT_PAPER = "#f4ecd8"
 HEADING = "#f2e3bc"
 
 # The four-cell grid shared by the class rows, the replay rows, the shop's class lines
-# and the production rows.
-CELL = 140
+# and the production rows; cells are the size of code's "box_on.png".
+CELL = (140, 150)
 CELL_X = [80, 240, 400, 560]
 DISABLED_CELL = "#5c5f66"
 
@@ -62,9 +62,9 @@ def at_top(widget_dict, block_height):
 def cell_images(art):
     """Default look of a grid cell: "not available" until code draws its state."""
     return {
-        "normal": art.frame("cell_locked.png", COMMON, (CELL, CELL), "button", "#4a4f5c", "未開放"),
-        "pressed": art.frame("cell_pressed.png", COMMON, (CELL, CELL), "button", "#2e323b"),
-        "disabled": art.frame("cell_disabled.png", COMMON, (CELL, CELL), "button", DISABLED_CELL),
+        "normal": art.frame("cell_locked.png", COMMON, CELL, "button", "#4a4f5c", "未開放"),
+        "pressed": art.frame("cell_pressed.png", COMMON, CELL, "button", "#2e323b"),
+        "disabled": art.frame("cell_disabled.png", COMMON, CELL, "button", DISABLED_CELL),
     }
 
 
@@ -183,7 +183,7 @@ def class_production(art):
     rows = []
     for row, y in ((1, 190), (2, 10)):
         rows.append(panel(f"layoutProduction{row:02d}", (0, y), (SCREEN_W, 170), [
-            button(f"btnProduction{m:02d}", (CELL_X[m - 1], 85), (CELL, CELL), cell_images(art)) for m in range(1, 5)
+            button(f"btnProduction{m:02d}", (CELL_X[m - 1], 85), CELL, cell_images(art)) for m in range(1, 5)
         ], backgroundImage=row_art))
     return layout_file(panel("productionLayout", (0, 0), (SCREEN_W, height), [at_top(heading(art), height)] + rows))
 
@@ -193,7 +193,7 @@ def class_line(art):
     line_art = art.frame("class_line_bg.png", COMMON, (SCREEN_W, height), "panel", "#3b4256")
     return layout_file(panel("classLine", (0, 0), (SCREEN_W, height), [
         panel("layoutClass", (0, 0), (SCREEN_W, height), [
-            button(f"btnClass{i:02d}", (CELL_X[i - 1], 96), (CELL, CELL), cell_images(art)) for i in range(1, 5)
+            button(f"btnClass{i:02d}", (CELL_X[i - 1], 96), CELL, cell_images(art)) for i in range(1, 5)
         ], backgroundImage=line_art),
     ]))
 
@@ -221,7 +221,7 @@ def record_enemy(art):
     for s in range(4):
         # The bottom ~70 units carry code's white outcome and date labels.
         slots.append(panel(f"layoutRaid{s + 1:02d}", (12 + 157 * s, 5), RAID_SLOT, [
-            image("imgEnemy", (72.5, 145), (110, 110), {"frame": "enemy00.png"}, visible=False),
+            image("imgEnemy", (72.5, 140), (92, 112), {"frame": "enemy00.png"}, visible=False),   # enemy's aspect
             image("imgBatch", (118, 192), (44, 44), shield, visible=False),
         ], backgroundImage=slot_art))
     return layout_file(panel("recordEnemy", (0, 0), (SCREEN_W, height), [
