@@ -362,49 +362,63 @@ def check_frames(report, roots, manifest_names, external):
         report.error("layout_art.json", f"frame {name} is used by no layout")
 
 
-def check_generated(report):
+def check_generated():
+    """Problems where the committed files are not what layoutgen.py writes."""
     sys.path.insert(0, str(HERE))
     import layoutgen  # noqa: E402 (the generator sits beside this script)
-    for path, text in layoutgen.generated_files().items():
-        if not path.exists() or path.read_text(encoding="utf-8") != text:
-            report.error(str(path.relative_to(REPO)), "differs from what layoutgen.py writes (run it)")
+    return [f"{path.relative_to(REPO)}: differs from what layoutgen.py writes (run it)"
+            for path, text in layoutgen.generated_files().items()
+            if not path.exists() or path.read_text(encoding="utf-8") != text]
 
 
-def main():
+def check(layouts, manifest, expected, settings_frames=()):
+    """Every problem of the layout documents (file name -> parsed JSON, or None for a file
+    that did not parse) and the manifest."""
     report = Report()
-    expected = json.loads(EXPECTED.read_text(encoding="utf-8"))
     external = [re.compile(p) for p in expected["externalFrames"]["patterns"]]
-    external += [re.compile("^" + re.escape(name) + "$") for name in sorted(settings_frame_names())]
+    external += [re.compile("^" + re.escape(name) + "$") for name in sorted(settings_frames)]
     roots = {}
     for file_name in expected["layouts"]:
-        path = LAYOUT_DIR / file_name
-        if not path.exists():
+        if file_name not in layouts:
             report.error(file_name, "missing")
             continue
-        try:
-            document = json.loads(path.read_text(encoding="utf-8"))
-        except json.JSONDecodeError as exc:
-            report.error(file_name, f"not valid JSON: {exc}")
+        if layouts[file_name] is None:      # did not parse; reported by the loader
             continue
-        root = load_tree(report, file_name, document)
+        root = load_tree(report, file_name, layouts[file_name])
         if root is not None:
             roots[file_name] = root
-    for extra in sorted(p.name for p in LAYOUT_DIR.glob("*.json")):
-        if extra not in expected["layouts"]:
-            report.error(extra, "a layout the game does not load")
+    for extra in sorted(set(layouts) - set(expected["layouts"])):
+        report.error(extra, "a layout the game does not load")
     for file_name, root in roots.items():
         check_tree_rules(report, file_name, root, expected)
         check_layout_rules(report, file_name, root, expected["layouts"][file_name], expected, roots)
-    manifest = json.loads(MANIFEST.read_text(encoding="utf-8")) if MANIFEST.exists() else None
     check_frames(report, roots, check_manifest(report, manifest, expected, external), external)
-    check_generated(report)
+    return report.problems
 
-    for problem in report.problems:
+
+def load_committed():
+    """The committed layouts (file name -> parsed JSON), the manifest and the expected table;
+    plus the problems of files that do not parse."""
+    problems, layouts = [], {}
+    for path in sorted(LAYOUT_DIR.glob("*.json")):
+        try:
+            layouts[path.name] = json.loads(path.read_text(encoding="utf-8"))
+        except json.JSONDecodeError as exc:
+            layouts[path.name] = None
+            problems.append(f"{path.name}: not valid JSON: {exc}")
+    manifest = json.loads(MANIFEST.read_text(encoding="utf-8")) if MANIFEST.exists() else None
+    expected = json.loads(EXPECTED.read_text(encoding="utf-8"))
+    return layouts, manifest, expected, problems
+
+
+def main():
+    layouts, manifest, expected, problems = load_committed()
+    problems += check(layouts, manifest, expected, settings_frame_names()) + check_generated()
+    for problem in problems:
         print(problem)
-    widgets = sum(1 for root in roots.values() for _ in root.walk())
-    print(f"checked {len(roots)} layouts ({widgets} widgets) and {len((manifest or {}).get('frames', []))} art frames:"
-          f" {len(report.problems)} problem(s)")
-    return 1 if report.problems else 0
+    frames = len(manifest.get("frames", [])) if isinstance(manifest, dict) else 0
+    print(f"checked {len(layouts)} layouts and {frames} art frames: {len(problems)} problem(s)")
+    return 1 if problems else 0
 
 
 if __name__ == "__main__":
