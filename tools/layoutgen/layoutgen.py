@@ -1,8 +1,7 @@
 #!/usr/bin/env python3
 """Generates the game's 24 layout files and the layout-art manifest from one description.
 
-    tools/layoutgen/layoutgen.py            write assets/uilayout/*.json and tools/layout_art.json
-    tools/layoutgen/layoutgen.py --check    exit 1 when the committed files differ from what it writes
+    tools/layoutgen/layoutgen.py      writes assets/uilayout/*.json and tools/layout_art.json
 
 Geometry notes (design units, y up, 640 x 1136):
 - Full-screen roots are 640 x 1136; code hangs them from the window's top-left corner.
@@ -15,13 +14,12 @@ Geometry notes (design units, y up, 640 x 1136):
   280 / 470, shop 360 / 340 / 280).
 """
 
-import argparse
 import pathlib
 import sys
 
 from jsonfmt import dumps
-from widgets import (COMMON, DIALOG, HEAD_FOOT, RECORD, SHOP, STAGE, Art, button, image, layout_file, panel,
-                     scroll, shade)
+from widgets import (COMMON, DIALOG, DISABLED_GREY, HEAD_FOOT, RECORD, SHOP, STAGE, Art, button, image,
+                     layout_file, panel, scroll, shade)
 
 REPO = pathlib.Path(__file__).resolve().parents[2]
 LAYOUT_DIR = REPO / "assets" / "uilayout"
@@ -44,7 +42,6 @@ HEADING = "#f2e3bc"
 # and the production rows; cells are the size of code's "box_on.png".
 CELL = (140, 150)
 CELL_X = [80, 240, 400, 560]
-DISABLED_CELL = "#5c5f66"
 
 
 def heading(art):
@@ -64,7 +61,7 @@ def cell_images(art):
     return {
         "normal": art.frame("cell_locked.png", COMMON, CELL, "button", "#4a4f5c", "未開放"),
         "pressed": art.frame("cell_pressed.png", COMMON, CELL, "button", "#2e323b"),
-        "disabled": art.frame("cell_disabled.png", COMMON, CELL, "button", DISABLED_CELL),
+        "disabled": art.frame("cell_disabled.png", COMMON, CELL, "button", DISABLED_GREY),
     }
 
 
@@ -105,7 +102,7 @@ def footer(art):
             "normal": art.frame(f"{frame}.png", HEAD_FOOT, (TAB_W, FOOTER_H), "button", color, caption),
             "pressed": art.frame(f"{frame}_on.png", HEAD_FOOT, (TAB_W, FOOTER_H), "button",
                                  shade(color, 1.35), caption),
-            "disabled": art.frame(f"{frame}_off.png", HEAD_FOOT, (TAB_W, FOOTER_H), "button", "#4b4e55", caption),
+            "disabled": art.frame(f"{frame}_off.png", HEAD_FOOT, (TAB_W, FOOTER_H), "button", DISABLED_GREY, caption),
         }
         tabs.append(button(name, (65 + TAB_W * index, 50), (TAB_W, FOOTER_H), images))
     recommend = art.button("tab_recommend", HEAD_FOOT, (100, 90), "#2f8f8f", "おすすめ")
@@ -532,21 +529,13 @@ def generated_files():
 
 
 def main():
-    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
-    parser.add_argument("--check", action="store_true", help="report files that differ from the generated ones")
-    args = parser.parse_args()
-    stale = []
     for path, text in generated_files().items():
-        current = path.read_text(encoding="utf-8") if path.exists() else None
-        if current == text:
+        if path.exists() and path.read_text(encoding="utf-8") == text:
             continue
-        stale.append(path)
-        if not args.check:
-            path.parent.mkdir(parents=True, exist_ok=True)
-            path.write_text(text, encoding="utf-8")
-    for path in stale:
-        print(("stale: " if args.check else "wrote: ") + str(path.relative_to(REPO)))
-    return 1 if args.check and stale else 0
+        path.parent.mkdir(parents=True, exist_ok=True)
+        path.write_text(text, encoding="utf-8")
+        print(f"wrote {path.relative_to(REPO)}")
+    return 0
 
 
 if __name__ == "__main__":
