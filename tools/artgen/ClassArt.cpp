@@ -45,8 +45,8 @@ void addLevelIcons(FrameCatalog& catalog) {
                             {stem + (locked ? "_lock_icon.png" : "_on_icon.png"), kIconSize, kIconSize,
                              [n, level, locked](Image& img, ArtContext& ctx) {
                                  Painter p(img);
-                                 drawFigure(p, ctx.caption, {n, level, true, false, locked}, {18, 6, 74, 98});
-                                 drawLevelCaption(img, ctx, level, 55, 96, 22);
+                                 drawFigure(p, ctx.caption, {n, level, true, false, locked}, {4, 2, 84, 106});
+                                 drawLevelCaption(img, ctx, level, 84, 96, 20);
                                  if (locked) drawPadlock(p, 80, 40, 42);
                              }});
             }

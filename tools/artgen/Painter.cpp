@@ -35,8 +35,11 @@ void Painter::paint(Bounds bounds, Distance distance, Rgba fill, std::optional<O
         for (int x = x0; x <= x1; ++x) {
             const float d = distance(Point{static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f});
             if (outline) {
-                _image.blendPixel(x, y, outline->color, coverageAt(d - half));
-                _image.blendPixel(x, y, fill, coverageAt(d + half));
+                // An opaque fill covers the inner half of the outline; with a see-through
+                // fill only the band between the two edges is painted.
+                const float outer = coverageAt(d - half), inner = coverageAt(d + half);
+                _image.blendPixel(x, y, outline->color, fill.a == 0 ? outer - inner : outer);
+                _image.blendPixel(x, y, fill, inner);
             } else {
                 _image.blendPixel(x, y, fill, coverageAt(d));
             }
