@@ -80,7 +80,6 @@ void addClassItems(FrameCatalog& catalog) {
         catalog.add(sheets::itemDialog, {stem + "_item_on.png", kPictureSize, kPictureSize,
                                          [n](Image& img, ArtContext&) {
                                              Painter p(img);
-                                             p.star(140, 140, 130, 95, 12, withAlpha(palette::gold, 90));
                                              drawClassTool(p, n, 140, 150, 230);
                                          }});
     }

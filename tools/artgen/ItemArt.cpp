@@ -5,6 +5,10 @@
 #include "tools/artgen/Figure.h"
 #include "tools/artgen/Sheets.h"
 
+#include <algorithm>
+#include <cstdlib>
+#include <functional>
+
 namespace artgen {
 
 namespace {
@@ -30,13 +34,15 @@ void drawProhibition(Painter& p, float cx, float cy, float r) {
     p.line({cx - r * 0.7f, cy + r * 0.7f}, {cx + r * 0.7f, cy - r * 0.7f}, r * 0.16f, palette::red);
 }
 
+// A protective charm: a pouch with a cord and a flame mark.
 void drawShield(Painter& p, float cx, float cy, float s, Rgba fill) {
-    p.polygon({{cx - s * 0.4f, cy - s * 0.45f}, {cx + s * 0.4f, cy - s * 0.45f}, {cx + s * 0.4f, cy + s * 0.05f},
-               {cx, cy + s * 0.5f}, {cx - s * 0.4f, cy + s * 0.05f}},
-              fill, Outline{palette::outline, s * 0.04f});
-    p.polygon({{cx - s * 0.28f, cy - s * 0.35f}, {cx + s * 0.28f, cy - s * 0.35f}, {cx + s * 0.28f, cy + s * 0.02f},
-               {cx, cy + s * 0.36f}, {cx - s * 0.28f, cy + s * 0.02f}},
-              shade(fill, 1.3f));
+    const Outline ol{palette::outline, s * 0.035f};
+    p.ellipse(cx, cy - s * 0.42f, s * 0.1f, s * 0.1f, palette::transparent, Outline{palette::gold, s * 0.04f});
+    p.roundRect(cx - s * 0.3f, cy - s * 0.34f, s * 0.6f, s * 0.8f, s * 0.14f, fill, ol);
+    p.roundRect(cx - s * 0.3f, cy - s * 0.2f, s * 0.6f, s * 0.06f, 0, palette::gold);
+    p.polygon({{cx, cy - s * 0.08f}, {cx + s * 0.14f, cy + s * 0.14f}, {cx + s * 0.08f, cy + s * 0.3f},
+               {cx - s * 0.08f, cy + s * 0.3f}, {cx - s * 0.14f, cy + s * 0.14f}},
+              Rgba{255, 120, 40, 255}, Outline{palette::outline, s * 0.02f});
 }
 
 void drawItem(Image& img, ArtContext& ctx, ItemKind kind, const std::string& entry) {
@@ -49,15 +55,32 @@ void drawItem(Image& img, ArtContext& ctx, ItemKind kind, const std::string& ent
     label.outlineColor = palette::outline;
     label.outlineWidth = 3;
     switch (kind) {
-    case ItemKind::Boost: {
-        // A lightning bolt on a glowing disc; the number of the boost below.
-        p.ellipse(c, c, s * 0.45f, s * 0.45f, Rgba{255, 240, 170, 255}, ol);
-        p.polygon({{c + s * 0.05f, s * 0.12f}, {c - s * 0.22f, c + s * 0.05f}, {c - s * 0.02f, c + s * 0.05f},
-                   {c - s * 0.08f, s * 0.88f}, {c + s * 0.22f, c - s * 0.08f}, {c + s * 0.02f, c - s * 0.08f}},
-                  palette::gold, ol);
-        ctx.caption.draw(img, "x" + entry, label, s * 0.78f, s * 0.82f);
+    case ItemKind::Boost:
+        if (entry == "1") {
+            // A festival drum.
+            p.ellipse(c, s * 0.72f, s * 0.34f, s * 0.12f, shade(palette::red, 0.7f), ol);
+            p.roundRect(c - s * 0.34f, s * 0.32f, s * 0.68f, s * 0.4f, 0, palette::red, ol);
+            p.ellipse(c, s * 0.32f, s * 0.34f, s * 0.12f, Rgba{250, 235, 200, 255}, ol);
+            for (float x : {-0.22f, 0.0f, 0.22f}) p.ellipse(c + s * x, s * 0.52f, s * 0.03f, s * 0.03f, palette::gold);
+            p.line({c - s * 0.4f, s * 0.05f}, {c - s * 0.1f, s * 0.28f}, s * 0.05f, palette::wood);
+            p.line({c + s * 0.4f, s * 0.05f}, {c + s * 0.1f, s * 0.28f}, s * 0.05f, palette::wood);
+        } else if (entry == "2") {
+            // Fireworks bursting over a rocket.
+            for (int i = 0; i < 3; ++i) {
+                const Rgba burst = fromHsv(static_cast<float>(i) * 120.0f + 20.0f, 0.7f, 1.0f);
+                p.star(s * (0.3f + 0.2f * static_cast<float>(i)), s * (0.3f + 0.1f * static_cast<float>(i % 2)),
+                       s * 0.18f, s * 0.07f, 10, burst, ol);
+            }
+            p.polygon({{c - s * 0.06f, s * 0.9f}, {c + s * 0.06f, s * 0.9f}, {c + s * 0.06f, s * 0.62f},
+                       {c, s * 0.54f}, {c - s * 0.06f, s * 0.62f}},
+                      palette::red, ol);
+        } else {
+            p.ellipse(c, c, s * 0.45f, s * 0.45f, Rgba{255, 240, 170, 255}, ol);
+            p.polygon({{c + s * 0.05f, s * 0.12f}, {c - s * 0.22f, c + s * 0.05f}, {c - s * 0.02f, c + s * 0.05f},
+                       {c - s * 0.08f, s * 0.88f}, {c + s * 0.22f, c - s * 0.08f}, {c + s * 0.02f, c - s * 0.08f}},
+                      palette::gold, ol);
+        }
         break;
-    }
     case ItemKind::AdRemoval:
         p.roundRect(s * 0.15f, s * 0.28f, s * 0.7f, s * 0.44f, s * 0.06f, Rgba{80, 150, 230, 255}, ol);
         label.pixelSize = static_cast<int>(s * 0.3f);
@@ -69,15 +92,26 @@ void drawItem(Image& img, ArtContext& ctx, ItemKind kind, const std::string& ent
         drawProhibition(p, c, c, s * 0.44f);
         break;
     case ItemKind::Shield:
-        drawShield(p, c, c, s * 0.85f, Rgba{80, 130, 220, 255});
+        drawShield(p, c, c, s * 0.85f, Rgba{200, 50, 70, 255});
         break;
     case ItemKind::ShieldCapacity:
-        drawShield(p, c - s * 0.1f, c, s * 0.7f, Rgba{80, 130, 220, 255});
+        drawShield(p, c - s * 0.1f, c, s * 0.7f, Rgba{90, 120, 200, 255});
         p.ellipse(s * 0.75f, s * 0.3f, s * 0.16f, s * 0.16f, palette::green, ol);
         label.pixelSize = static_cast<int>(s * 0.24f);
         ctx.caption.draw(img, "+", label, s * 0.75f, s * 0.3f);
         break;
-    case ItemKind::Charge:
+    case ItemKind::Charge: {
+        // A calling whistle, bigger for the bigger charges, with its number.
+        const float k = 0.7f + 0.1f * static_cast<float>(std::max(1, std::atoi(entry.c_str())));
+        p.roundRect(c - s * 0.38f * k, c - s * 0.1f * k, s * 0.5f * k, s * 0.2f * k, s * 0.05f, Rgba{120, 180, 230, 255}, ol);
+        p.ellipse(c + s * 0.12f * k, c + s * 0.04f * k, s * 0.2f * k, s * 0.2f * k, Rgba{120, 180, 230, 255}, ol);
+        p.ellipse(c + s * 0.12f * k, c + s * 0.04f * k, s * 0.07f * k, s * 0.07f * k, palette::outline);
+        for (int i = 0; i < 3; ++i)
+            p.line({c - s * 0.42f * k, c - s * (0.2f + 0.1f * static_cast<float>(i))},
+                   {c - s * 0.3f * k, c - s * (0.25f + 0.1f * static_cast<float>(i))}, s * 0.025f, palette::outline);
+        ctx.caption.draw(img, entry, label, s * 0.8f, s * 0.8f);
+        break;
+    }
     case ItemKind::Other: {
         // A potion bottle in the entry's own colour.
         const Rgba liquid = fromHsv(static_cast<float>(std::hash<std::string>{}(entry) % 360u), 0.7f, 0.9f);
