@@ -38,7 +38,7 @@ int main(int argc, char** argv) {
     std::string root = ARTGEN_SOURCE_ROOT;
     std::string font = "/usr/share/fonts/opentype/ipafont-gothic/ipag.ttf";
     bool list = false;
-    std::vector<artgen::Output> only;
+    std::vector<std::string> only;
     const std::map<std::string, artgen::Output> outputNames{{"sheets", artgen::Output::Sheets},
                                                             {"splash", artgen::Output::Splash},
                                                             {"font", artgen::Output::Font},
@@ -48,7 +48,7 @@ int main(int argc, char** argv) {
     app.add_option("--font", font, "TrueType/OpenType face for the captions and the bitmap font")->capture_default_str();
     app.add_flag("--list", list, "print every sheet and frame (\"<sheet>.plist <frame> <w>x<h>\") and write nothing");
     app.add_option("--only", only, "write only these outputs (sheets, splash, font, armatures, sounds)")
-        ->transform(CLI::CheckedTransformer(outputNames, CLI::ignore_case));
+        ->check(CLI::IsMember({"sheets", "splash", "font", "armatures", "sounds"}));
     CLI11_PARSE(app, argc, argv);
 
     try {
@@ -57,7 +57,8 @@ int main(int argc, char** argv) {
             generator.listFrames(std::cout, std::cerr);
             return 0;
         }
-        std::set<artgen::Output> outputs(only.begin(), only.end());
+        std::set<artgen::Output> outputs;
+        for (const std::string& name : only) outputs.insert(outputNames.at(name));
         if (outputs.empty())
             for (const auto& [name, output] : outputNames) outputs.insert(output);
         generator.generate(outputs, std::cout);
