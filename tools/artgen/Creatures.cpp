@@ -52,7 +52,7 @@ void eyes(Painter& p, const Space& s, float y, float gap, float size, float look
 } // namespace
 
 void drawMascot(Painter& p, Mascot mascot, Box box) {
-    const Space s = spaceFor(box, 80);
+    const Space s = spaceFor(box, 92);
     const Outline ol{palette::outline, outlineWidthFor(box.h)};
     if (mascot == Mascot::Fox) {
         const Rgba fur{240, 130, 40, 255}, light{255, 240, 220, 255};
@@ -91,7 +91,7 @@ void drawMascot(Painter& p, Mascot mascot, Box box) {
 }
 
 void drawEnemy(Painter& p, EnemyPose pose, Box box) {
-    const Space s = spaceFor(box, 80);
+    const Space s = spaceFor(box, 100);
     const Outline ol{palette::outline, outlineWidthFor(box.h)};
     const bool down = pose == EnemyPose::Hurt || pose == EnemyPose::Fallen;
     const Rgba skin = down ? Rgba{150, 170, 150, 255} : Rgba{110, 170, 90, 255};
@@ -136,7 +136,7 @@ void drawEnemy(Painter& p, EnemyPose pose, Box box) {
 }
 
 void drawBoss(Painter& p, Box box) {
-    const Space s = spaceFor(box, 90);
+    const Space s = spaceFor(box, 108);
     const Outline ol{palette::outline, outlineWidthFor(box.h) * 0.9f};
     const Rgba hide{140, 50, 90, 255}, armour{70, 60, 80, 255}, horn{240, 230, 200, 255};
     limb(p, s, s.at(-18, 96), s.at(-16, 70), 14, shade(hide, 0.7f), ol);
