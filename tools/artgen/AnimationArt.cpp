@@ -20,7 +20,7 @@ ArmatureKey at(int frame, float x, float y, int opacity = 255, float scale = 1, 
     return {frame, x, y, scale, scale, rotation, opacity};
 }
 
-FrameSpec captionFrame(std::string name, int w, int h, std::string text, int px, Rgba color) {
+FrameEntry captionFrame(std::string name, int w, int h, std::string text, int px, Rgba color) {
     return {std::move(name), w, h, [text, px, color, w, h](Image& img, ArtContext& ctx) {
                 CaptionStyle style;
                 style.pixelSize = px;

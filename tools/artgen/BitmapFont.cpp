@@ -28,7 +28,7 @@ int nextPowerOfTwo(int v) {
 
 } // namespace
 
-BitmapFont buildBitmapFont(GlyphRasterizer& glyphs, const Charset& characters, const BitmapFontSpec& spec) {
+BitmapFont buildBitmapFont(GlyphRasterizer& glyphs, const Charset& characters, const BitmapFontOptions& options) {
     BitmapFont font;
     std::vector<PlacedGlyph> placed;
     for (char32_t c : characters) {
@@ -36,19 +36,19 @@ BitmapFont buildBitmapFont(GlyphRasterizer& glyphs, const Charset& characters, c
             font.missing.push_back(c);
             continue;
         }
-        placed.push_back({c, glyphs.render(c, spec.pixelSize)});
+        placed.push_back({c, glyphs.render(c, options.pixelSize)});
     }
 
     // Shelf packing in code-point order: rows of glyphs, a new page when a page is full.
     int page = 0, x = 0, y = 0, shelf = 0, usedHeight = 0, pagesNeeded = 1;
     for (PlacedGlyph& g : placed) {
         const int w = g.glyph.width, h = g.glyph.height;
-        if (x + w > spec.pageLimit) {
+        if (x + w > options.pageLimit) {
             x = 0;
             y += shelf + kSpacing;
             shelf = 0;
         }
-        if (y + h > spec.pageLimit) {
+        if (y + h > options.pageLimit) {
             ++page;
             x = y = shelf = 0;
             pagesNeeded = page + 1;
@@ -58,14 +58,14 @@ BitmapFont buildBitmapFont(GlyphRasterizer& glyphs, const Charset& characters, c
         g.y = y;
         x += w + kSpacing;
         shelf = std::max(shelf, h);
-        usedHeight = std::max(usedHeight, page == 0 ? y + h : spec.pageLimit);
+        usedHeight = std::max(usedHeight, page == 0 ? y + h : options.pageLimit);
     }
-    const int pageWidth = spec.pageLimit;
-    const int pageHeight = pagesNeeded > 1 ? spec.pageLimit : std::min(spec.pageLimit, nextPowerOfTwo(std::max(usedHeight, 1)));
+    const int pageWidth = options.pageLimit;
+    const int pageHeight = pagesNeeded > 1 ? options.pageLimit : std::min(options.pageLimit, nextPowerOfTwo(std::max(usedHeight, 1)));
 
     for (int p = 0; p < pagesNeeded; ++p) {
         font.pages.emplace_back(pageWidth, pageHeight);
-        font.pageFiles.push_back(p == 0 ? spec.pageStem + ".png" : spec.pageStem + "_" + std::to_string(p) + ".png");
+        font.pageFiles.push_back(p == 0 ? options.pageStem + ".png" : options.pageStem + "_" + std::to_string(p) + ".png");
     }
     for (const PlacedGlyph& g : placed)
         for (int gy = 0; gy < g.glyph.height; ++gy)
@@ -74,12 +74,12 @@ BitmapFont buildBitmapFont(GlyphRasterizer& glyphs, const Charset& characters, c
                     Rgba{255, 255, 255, g.glyph.coverage[static_cast<std::size_t>(gy * g.glyph.width + gx)]};
 
     // The line box is taller than the em: share the extra room above and below the glyphs.
-    const int base = glyphs.ascender(spec.pixelSize) + (spec.lineHeight - spec.pixelSize) / 2;
+    const int base = glyphs.ascender(options.pixelSize) + (options.lineHeight - options.pixelSize) / 2;
     std::ostringstream out;
-    out << "info face=\"" << glyphs.familyName() << "\" size=" << spec.pixelSize
+    out << "info face=\"" << glyphs.familyName() << "\" size=" << options.pixelSize
         << " bold=0 italic=0 charset=\"\" unicode=1 stretchH=100 smooth=1 aa=1 padding=0,0,0,0 spacing="
         << kSpacing << "," << kSpacing << " outline=0\n";
-    out << "common lineHeight=" << spec.lineHeight << " base=" << base << " scaleW=" << pageWidth
+    out << "common lineHeight=" << options.lineHeight << " base=" << base << " scaleW=" << pageWidth
         << " scaleH=" << pageHeight << " pages=" << pagesNeeded << " packed=0\n";
     for (int p = 0; p < pagesNeeded; ++p)
         out << "page id=" << p << " file=\"" << font.pageFiles[static_cast<std::size_t>(p)] << "\"\n";

@@ -13,7 +13,7 @@
 
 namespace artgen {
 
-struct BitmapFontSpec {
+struct BitmapFontOptions {
     std::string pageStem = "tesk_50"; // pages are <stem>.png, <stem>_1.png, ...
     int pixelSize = 50;
     int lineHeight = 65;
@@ -27,7 +27,7 @@ struct BitmapFont {
     std::vector<char32_t> missing;   // characters of the set the face has no glyph for
 };
 
-BitmapFont buildBitmapFont(GlyphRasterizer& glyphs, const Charset& characters, const BitmapFontSpec& spec);
+BitmapFont buildBitmapFont(GlyphRasterizer& glyphs, const Charset& characters, const BitmapFontOptions& options);
 // Writes <folder>/<stem>.fnt and its pages.
 void writeBitmapFont(const BitmapFont& font, const std::filesystem::path& folder, const std::string& stem);
 

@@ -9,13 +9,13 @@ namespace artgen {
 
 namespace {
 
-struct DoorLook {
+struct DoorPalette {
     Rgba leaf;
     Rgba frame;
     Rgba trim;
 };
 
-DoorLook lookFor(int level) {
+DoorPalette paletteFor(int level) {
     switch (level) {
     case 1: return {Rgba{170, 110, 60, 255}, Rgba{110, 70, 40, 255}, Rgba{90, 90, 96, 255}};
     case 2: return {Rgba{130, 80, 45, 255}, Rgba{120, 120, 128, 255}, Rgba{70, 70, 78, 255}};
@@ -35,57 +35,57 @@ Rgba gemColor(int level) {
 
 } // namespace
 
-void drawDoor(Painter& p, Caption& caption, const DoorSpec& spec, Box box) {
-    const bool golden = spec.level > 4;
-    DoorLook look = lookFor(std::clamp(spec.level, 1, kDoorLevels));
-    if (spec.greyedOut) look = {greyed(look.leaf), greyed(look.frame), greyed(look.trim)};
+void drawDoor(Painter& p, Caption& caption, const DoorLook& look, Box box) {
+    const bool golden = look.level > 4;
+    DoorPalette colors = paletteFor(std::clamp(look.level, 1, kDoorLevels));
+    if (look.greyedOut) colors = {greyed(colors.leaf), greyed(colors.frame), greyed(colors.trim)};
     const Outline ol{palette::outline, outlineWidthFor(box.h)};
-    const float plateH = spec.showNumber ? box.h * 0.14f : 0.0f;
+    const float plateH = look.showNumber ? box.h * 0.14f : 0.0f;
     const float top = box.y + plateH;
     const float h = box.h - plateH;
 
-    if (golden && !spec.greyedOut) {
+    if (golden && !look.greyedOut) {
         // Rays behind the golden doors.
         p.star(box.x + box.w * 0.5f, top + h * 0.45f, std::min(box.w, h) * 0.52f, std::min(box.w, h) * 0.3f, 12,
                withAlpha(palette::gold, 110));
     }
     // Frame: an arch on posts.
     const float fx = box.x + box.w * 0.08f, fw = box.w * 0.84f;
-    p.roundRect(fx, top, fw, h, fw * 0.5f, look.frame, ol);
-    p.roundRect(fx, top + h * 0.45f, fw, h * 0.55f, 2.0f, look.frame, ol);
-    p.roundRect(fx + 1, top + h * 0.45f - 2, fw - 2, h * 0.2f, 0.0f, look.frame);
+    p.roundRect(fx, top, fw, h, fw * 0.5f, colors.frame, ol);
+    p.roundRect(fx, top + h * 0.45f, fw, h * 0.55f, 2.0f, colors.frame, ol);
+    p.roundRect(fx + 1, top + h * 0.45f - 2, fw - 2, h * 0.2f, 0.0f, colors.frame);
     // Leaf.
     const float lx = fx + fw * 0.12f, lw = fw * 0.76f, lt = top + h * 0.08f, lh = h * 0.92f;
-    if (spec.open) {
+    if (look.open) {
         p.roundRect(lx, lt, lw, lh, lw * 0.5f, Rgba{255, 250, 210, 255}, ol);
         p.polygon({{lx, lt + lh * 0.3f}, {lx + lw * 0.3f, lt + lh * 0.2f}, {lx + lw * 0.3f, lt + lh}, {lx, lt + lh}},
-                  look.leaf, ol);
+                  colors.leaf, ol);
     } else {
-        p.roundRect(lx, lt, lw, lh, lw * 0.5f, look.leaf, ol);
-        p.roundRect(lx, lt + lh * 0.45f, lw, lh * 0.55f, 2.0f, look.leaf, ol);
-        p.roundRect(lx + 1, lt + lh * 0.45f - 2, lw - 2, lh * 0.12f, 0.0f, look.leaf);
+        p.roundRect(lx, lt, lw, lh, lw * 0.5f, colors.leaf, ol);
+        p.roundRect(lx, lt + lh * 0.45f, lw, lh * 0.55f, 2.0f, colors.leaf, ol);
+        p.roundRect(lx + 1, lt + lh * 0.45f - 2, lw - 2, lh * 0.12f, 0.0f, colors.leaf);
         // Planks or panels, more of them at higher levels.
-        const int lines = 1 + (spec.level - 1) % 4;
+        const int lines = 1 + (look.level - 1) % 4;
         for (int i = 1; i <= lines; ++i) {
             const float x = lx + lw * static_cast<float>(i) / static_cast<float>(lines + 1);
-            p.line({x, lt + lh * 0.2f}, {x, lt + lh - 4}, std::max(1.5f, ol.width * 0.6f), shade(look.leaf, 0.7f));
+            p.line({x, lt + lh * 0.2f}, {x, lt + lh - 4}, std::max(1.5f, ol.width * 0.6f), shade(colors.leaf, 0.7f));
         }
         // Bands.
         for (float fy : {0.35f, 0.75f})
-            p.roundRect(lx, lt + lh * fy, lw, lh * 0.06f, 1.0f, look.trim, Outline{palette::outline, ol.width * 0.6f});
+            p.roundRect(lx, lt + lh * fy, lw, lh * 0.06f, 1.0f, colors.trim, Outline{palette::outline, ol.width * 0.6f});
         // Knob.
         p.ellipse(lx + lw * 0.8f, lt + lh * 0.58f, lw * 0.06f, lw * 0.06f, palette::gold, ol);
     }
     if (golden) {
         // Gems on the arch, one more per golden level.
-        const int gems = spec.level - 3;
+        const int gems = look.level - 3;
         for (int i = 0; i < gems; ++i) {
             const float gx = fx + fw * (static_cast<float>(i) + 1.0f) / static_cast<float>(gems + 1);
             p.ellipse(gx, top + h * 0.05f + std::abs(gx - (fx + fw * 0.5f)) * 0.35f, fw * 0.045f, fw * 0.045f,
-                      spec.greyedOut ? greyed(gemColor(spec.level)) : gemColor(spec.level), ol);
+                      look.greyedOut ? greyed(gemColor(look.level)) : gemColor(look.level), ol);
         }
     }
-    if (spec.showNumber) {
+    if (look.showNumber) {
         const float pw = box.w * 0.5f;
         p.roundRect(box.x + (box.w - pw) * 0.5f, box.y, pw, plateH * 0.9f, plateH * 0.3f,
                     golden ? palette::gold : Rgba{245, 235, 210, 255}, ol);
@@ -93,7 +93,7 @@ void drawDoor(Painter& p, Caption& caption, const DoorSpec& spec, Box box) {
         style.pixelSize = std::max(8, static_cast<int>(plateH * 0.6f));
         style.color = palette::outline;
         style.maxWidth = pw * 0.9f;
-        caption.draw(p.image(), "Lv." + std::to_string(spec.level), style, box.x + box.w * 0.5f,
+        caption.draw(p.image(), "Lv." + std::to_string(look.level), style, box.x + box.w * 0.5f,
                      box.y + plateH * 0.45f);
     }
 }

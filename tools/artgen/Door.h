@@ -10,13 +10,13 @@ namespace artgen {
 
 inline constexpr int kDoorLevels = 8;
 
-struct DoorSpec {
+struct DoorLook {
     int level = 1; // 1..8
     bool greyedOut = false;
     bool open = false;      // the leaf swung aside, light inside
     bool showNumber = true; // the level plate above the door
 };
 
-void drawDoor(Painter& painter, Caption& caption, const DoorSpec& spec, Box box);
+void drawDoor(Painter& painter, Caption& caption, const DoorLook& look, Box box);
 
 } // namespace artgen

@@ -12,10 +12,10 @@ constexpr int kDoorHeight = 300;
 constexpr int kIconSize = 110;
 constexpr int kPictureSize = 280;
 
-FrameSpec doorFrame(std::string name, int w, int h, DoorSpec spec, Box box, bool padlock = false) {
-    return {std::move(name), w, h, [spec, box, padlock](Image& img, ArtContext& ctx) {
+FrameEntry doorFrame(std::string name, int w, int h, DoorLook look, Box box, bool padlock = false) {
+    return {std::move(name), w, h, [look, box, padlock](Image& img, ArtContext& ctx) {
                 Painter p(img);
-                drawDoor(p, ctx.caption, spec, box);
+                drawDoor(p, ctx.caption, look, box);
                 if (padlock) drawPadlock(p, box.x + box.w * 0.72f, box.y + box.h * 0.7f, box.h * 0.38f);
             }};
 }

@@ -100,15 +100,15 @@ Rgba classAccentColor(int classNumber) { return fromHsv(classHue(classNumber) + 
 
 float outlineWidthFor(float height) { return std::clamp(height / 45.0f, 1.5f, 6.0f); }
 
-void drawFigure(Painter& painter, Caption& caption, const FigureSpec& spec, Box box) {
-    const bool grey = spec.greyedOut;
-    const Rgba body = tone(classBodyColor(spec.classNumber), grey);
-    const Rgba accent = tone(classAccentColor(spec.classNumber), grey);
+void drawFigure(Painter& painter, Caption& caption, const FigureLook& look, Box box) {
+    const bool grey = look.greyedOut;
+    const Rgba body = tone(classBodyColor(look.classNumber), grey);
+    const Rgba accent = tone(classAccentColor(look.classNumber), grey);
     const Rgba skin = tone(palette::skin, grey);
     const Rgba gold = tone(palette::gold, grey);
     const Rgba legs = shade(body, 0.55f);
     const float unit = std::min(box.h / 100.0f, box.w / 70.0f);
-    const FigureSpace s{box.x + box.w * 0.5f, box.y + box.h - 100.0f * unit, unit, spec.facingLeft ? 1.0f : -1.0f};
+    const FigureSpace s{box.x + box.w * 0.5f, box.y + box.h - 100.0f * unit, unit, look.facingLeft ? 1.0f : -1.0f};
     const Outline ol{palette::outline, outlineWidthFor(box.h)};
     auto poly = [&](std::initializer_list<std::pair<float, float>> pts, Rgba fill) {
         std::vector<Point> v;
@@ -116,7 +116,7 @@ void drawFigure(Painter& painter, Caption& caption, const FigureSpec& spec, Box 
         painter.polygon(v, fill, ol);
     };
 
-    if (spec.level >= 3) poly({{-14, 46}, {14, 46}, {30, 90}, {-4, 90}}, tone(shade(accent, 0.7f), grey));
+    if (look.level >= 3) poly({{-14, 46}, {14, 46}, {30, 90}, {-4, 90}}, tone(shade(accent, 0.7f), grey));
 
     // Legs and feet (the feet point the way the character faces).
     painter.line(s.at(-7, 70), s.at(-9, 92), s.len(10) + ol.width * 2, ol.color);
@@ -133,7 +133,7 @@ void drawFigure(Painter& painter, Caption& caption, const FigureSpec& spec, Box 
     painter.line(s.at(13, 50), s.at(19, 66), s.len(8), shade(body, 0.8f));
     const Point bodyTop = s.at(-17, 44);
     painter.roundRect(std::min(bodyTop.x, s.at(17, 44).x), bodyTop.y, s.len(34), s.len(31), s.len(9), body, ol);
-    if (spec.level >= 2) painter.line(s.at(-14, 47), s.at(13, 71), s.len(4), gold);
+    if (look.level >= 2) painter.line(s.at(-14, 47), s.at(13, 71), s.len(4), gold);
 
     // Head with eyes and mouth on the facing side.
     const Point head = s.at(0, 30);
@@ -145,26 +145,26 @@ void drawFigure(Painter& painter, Caption& caption, const FigureSpec& spec, Box 
     const Point cheek = s.at(-12, 35);
     painter.ellipse(cheek.x, cheek.y, s.len(3), s.len(2), tone(Rgba{240, 120, 120, 160}, grey));
     painter.line(s.at(-9, 37), s.at(-4, 37), s.len(1.6f), palette::outline);
-    drawHat(painter, s, spec.classNumber, accent, body, ol);
-    if (spec.level >= 4) {
+    drawHat(painter, s, look.classNumber, accent, body, ol);
+    if (look.level >= 4) {
         poly({{-9, 10}, {9, 10}, {10, 0}, {5, 5}, {0, -2}, {-5, 5}, {-10, 0}}, gold);
     }
 
     // Front arm holding the class tool.
     const Point hand = s.at(-25, 61);
-    drawClassTool(painter, spec.classNumber, hand.x, hand.y - s.len(6), s.len(34), grey);
+    drawClassTool(painter, look.classNumber, hand.x, hand.y - s.len(6), s.len(34), grey);
     painter.line(s.at(-13, 50), hand, s.len(8) + ol.width * 2, ol.color);
     painter.line(s.at(-13, 50), hand, s.len(8), shade(body, 0.9f));
     painter.ellipse(hand.x, hand.y, s.len(4.5f), s.len(4.5f), skin, ol);
 
-    if (spec.showLevelBadge) {
+    if (look.showLevelBadge) {
         const Point badge = s.at(3, 60);
         const float r = s.len(8);
         painter.ellipse(badge.x, badge.y, r, r, gold, ol);
         CaptionStyle digit;
         digit.pixelSize = std::max(8, static_cast<int>(r * 1.5f));
         digit.color = palette::outline;
-        caption.draw(painter.image(), std::to_string(spec.level), digit, badge.x, badge.y);
+        caption.draw(painter.image(), std::to_string(look.level), digit, badge.x, badge.y);
     }
 }
 

@@ -23,7 +23,7 @@ struct Box {
     float h = 0;
 };
 
-struct FigureSpec {
+struct FigureLook {
     int classNumber = 1; // 1..11
     int level = 1;       // 1..4: sash from 2, cape from 3, crown at 4
     bool facingLeft = true;
@@ -32,7 +32,7 @@ struct FigureSpec {
 };
 
 // Draws the character so that it fills the box (feet on the box's bottom edge).
-void drawFigure(Painter& painter, Caption& caption, const FigureSpec& spec, Box box);
+void drawFigure(Painter& painter, Caption& caption, const FigureLook& look, Box box);
 // The class's tool, upright, centred on (cx, cy), about `size` pixels tall.
 void drawClassTool(Painter& painter, int classNumber, float cx, float cy, float size, bool greyedOut = false);
 // A padlock centred on (cx, cy), `size` pixels tall.

@@ -6,15 +6,15 @@
 namespace artgen {
 
 void FrameCatalog::declareSheet(const std::string& path) {
-    if (!hasSheet(path)) _sheets.push_back(SheetSpec{path, {}});
+    if (!hasSheet(path)) _sheets.push_back(SheetEntry{path, {}});
 }
 
 bool FrameCatalog::hasSheet(const std::string& path) const {
-    return std::any_of(_sheets.begin(), _sheets.end(), [&](const SheetSpec& s) { return s.path == path; });
+    return std::any_of(_sheets.begin(), _sheets.end(), [&](const SheetEntry& s) { return s.path == path; });
 }
 
-void FrameCatalog::add(const std::string& sheet, FrameSpec frame) {
-    auto it = std::find_if(_sheets.begin(), _sheets.end(), [&](const SheetSpec& s) { return s.path == sheet; });
+void FrameCatalog::add(const std::string& sheet, FrameEntry frame) {
+    auto it = std::find_if(_sheets.begin(), _sheets.end(), [&](const SheetEntry& s) { return s.path == sheet; });
     if (it == _sheets.end()) throw std::invalid_argument("frame " + frame.name + " names an unknown sheet " + sheet);
     if (frame.width <= 0 || frame.height <= 0) throw std::invalid_argument("frame " + frame.name + " has no size");
     if (auto other = _sheetOfFrame.find(frame.name); other != _sheetOfFrame.end())

@@ -15,16 +15,16 @@ namespace artgen {
 
 using DrawFunction = std::function<void(Image&, ArtContext&)>;
 
-struct FrameSpec {
+struct FrameEntry {
     std::string name;
     int width = 0;
     int height = 0;
     DrawFunction draw;
 };
 
-struct SheetSpec {
+struct SheetEntry {
     std::string path; // relative to the assets folder, without ".plist"
-    std::vector<FrameSpec> frames;
+    std::vector<FrameEntry> frames;
 };
 
 class FrameCatalog {
@@ -34,15 +34,15 @@ public:
     bool hasSheet(const std::string& path) const;
     // Adds a frame to a declared sheet; throws std::invalid_argument for an undeclared
     // sheet, a duplicate name or an empty size.
-    void add(const std::string& sheet, FrameSpec frame);
+    void add(const std::string& sheet, FrameEntry frame);
     bool hasFrame(const std::string& name) const { return _sheetOfFrame.contains(name); }
     // The sheet holding the frame, or "" when there is none.
     std::string sheetOf(const std::string& name) const;
 
-    const std::vector<SheetSpec>& sheets() const { return _sheets; }
+    const std::vector<SheetEntry>& sheets() const { return _sheets; }
 
 private:
-    std::vector<SheetSpec> _sheets;
+    std::vector<SheetEntry> _sheets;
     std::map<std::string, std::string> _sheetOfFrame;
 };
 

@@ -51,9 +51,9 @@ FrameCatalog Generator::buildCatalog(std::ostream& log) const {
 
 void Generator::listFrames(std::ostream& out, std::ostream& log) const {
     const FrameCatalog catalog = buildCatalog(log);
-    for (const SheetSpec& sheet : catalog.sheets()) {
+    for (const SheetEntry& sheet : catalog.sheets()) {
         if (sheet.frames.empty()) out << sheet.path << ".plist -\n";
-        for (const FrameSpec& f : sheet.frames)
+        for (const FrameEntry& f : sheet.frames)
             out << sheet.path << ".plist " << f.name << " " << f.width << "x" << f.height << "\n";
     }
 }
@@ -81,7 +81,7 @@ void Generator::writeFont(std::ostream& log) const {
     for (const std::string& text : settings.texts) addText(characters, text);
     addSourceLiterals(characters, gameSources());
     GlyphRasterizer glyphs(_options.fontFile);
-    const BitmapFont font = buildBitmapFont(glyphs, characters, BitmapFontSpec{});
+    const BitmapFont font = buildBitmapFont(glyphs, characters, BitmapFontOptions{});
     for (char32_t c : font.missing) {
         char code[16];
         std::snprintf(code, sizeof code, "U+%04X", static_cast<unsigned>(c));
@@ -98,7 +98,7 @@ void Generator::generate(const std::set<Output>& outputs, std::ostream& log) con
     Caption caption(glyphs);
     ArtContext context{caption};
     if (outputs.contains(Output::Sheets))
-        for (const SheetSpec& sheet : catalog.sheets()) {
+        for (const SheetEntry& sheet : catalog.sheets()) {
             writeSheet(sheet, context, assetsDir());
             log << "wrote " << sheet.path << ".plist (" << sheet.frames.size() << " frames)\n";
         }

@@ -11,7 +11,7 @@ namespace {
 constexpr int kEnemyWidth = 140;
 constexpr int kEnemyHeight = 170;
 
-FrameSpec enemyFrame(std::string name, EnemyPose pose) {
+FrameEntry enemyFrame(std::string name, EnemyPose pose) {
     return {std::move(name), kEnemyWidth, kEnemyHeight, [pose](Image& img, ArtContext&) {
                 Painter p(img);
                 drawEnemy(p, pose, {4, 4, kEnemyWidth - 8.0f, kEnemyHeight - 8.0f});

@@ -15,9 +15,9 @@ std::string sizeText(int w, int h) { return "{" + std::to_string(w) + "," + std:
 
 } // namespace
 
-WrittenSheet buildSheet(const SheetSpec& sheet, ArtContext& context, const std::string& textureFileName) {
+WrittenSheet buildSheet(const SheetEntry& sheet, ArtContext& context, const std::string& textureFileName) {
     std::vector<PackItem> items;
-    for (const FrameSpec& f : sheet.frames) items.push_back({f.width, f.height});
+    for (const FrameEntry& f : sheet.frames) items.push_back({f.width, f.height});
     const PackResult pack = packOnePage(items);
 
     WrittenSheet out{std::string(), Image(pack.pageWidth, pack.pageHeight)};
@@ -26,7 +26,7 @@ WrittenSheet buildSheet(const SheetSpec& sheet, ArtContext& context, const std::
     plist.key("frames");
     plist.beginDict();
     for (std::size_t i = 0; i < sheet.frames.size(); ++i) {
-        const FrameSpec& f = sheet.frames[i];
+        const FrameEntry& f = sheet.frames[i];
         Image picture(f.width, f.height);
         f.draw(picture, context);
         out.page.copyFrom(picture, pack.places[i].x, pack.places[i].y);
@@ -60,7 +60,7 @@ WrittenSheet buildSheet(const SheetSpec& sheet, ArtContext& context, const std::
     return out;
 }
 
-void writeSheet(const SheetSpec& sheet, ArtContext& context, const std::filesystem::path& assetsDir) {
+void writeSheet(const SheetEntry& sheet, ArtContext& context, const std::filesystem::path& assetsDir) {
     const std::filesystem::path base = assetsDir / sheet.path;
     const std::string textureName = base.filename().string() + ".png";
     const WrittenSheet built = buildSheet(sheet, context, textureName);

@@ -16,8 +16,8 @@ struct WrittenSheet {
 };
 
 // Builds the sheet in memory; `textureFileName` is the PNG's name beside the plist.
-WrittenSheet buildSheet(const SheetSpec& sheet, ArtContext& context, const std::string& textureFileName);
+WrittenSheet buildSheet(const SheetEntry& sheet, ArtContext& context, const std::string& textureFileName);
 // Builds and writes <assets>/<sheet.path>.plist and .png.
-void writeSheet(const SheetSpec& sheet, ArtContext& context, const std::filesystem::path& assetsDir);
+void writeSheet(const SheetEntry& sheet, ArtContext& context, const std::filesystem::path& assetsDir);
 
 } // namespace artgen

@@ -89,9 +89,9 @@ TEST_F(CatalogTest, HoldsEveryFrameTheCodeLooksUp) {
 TEST_F(CatalogTest, EverySheetFitsOnOnePageAndTheArmaturesShowTheirOwnFrames) {
     const FrameCatalog catalog = build();
     EXPECT_EQ(catalog.sheets().size(), 18u);
-    for (const SheetSpec& sheet : catalog.sheets()) {
+    for (const SheetEntry& sheet : catalog.sheets()) {
         std::vector<PackItem> items;
-        for (const FrameSpec& f : sheet.frames) items.push_back({f.width, f.height});
+        for (const FrameEntry& f : sheet.frames) items.push_back({f.width, f.height});
         EXPECT_NO_THROW(packOnePage(items)) << sheet.path;
     }
     for (const auto& [armature, sheet] : {std::pair{loadingArmature(), sheets::loading}, std::pair{arrowArmature(), sheets::arrow}})

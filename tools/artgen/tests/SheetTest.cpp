@@ -67,7 +67,7 @@ TEST(SheetWriter, EachFrameRectHoldsItsPicture) {
     Caption caption(glyphs);
     ArtContext ctx{caption};
     const std::vector<Rgba> colours{{255, 0, 0, 255}, {0, 255, 0, 255}, {0, 0, 255, 128}};
-    SheetSpec sheet{"uilayout/test/sample", {}};
+    SheetEntry sheet{"uilayout/test/sample", {}};
     for (std::size_t i = 0; i < colours.size(); ++i) {
         const Rgba c = colours[i];
         sheet.frames.push_back({"f" + std::to_string(i) + ".png", 20 + static_cast<int>(i) * 15, 30,

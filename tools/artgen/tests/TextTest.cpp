@@ -55,9 +55,9 @@ std::map<std::string, int> fields(const std::string& line) {
 TEST(BitmapFont, DescribesEveryGlyphOnItsPage) {
     GlyphRasterizer glyphs(IPA_GOTHIC_FONT);
     Charset set{U' ', U'A', U'g', 0x3042, 0x25771, 0xE000 /* private use: no glyph */};
-    BitmapFontSpec spec;
-    spec.pageLimit = 64; // small pages, so that the glyphs spread over several
-    const BitmapFont font = buildBitmapFont(glyphs, set, spec);
+    BitmapFontOptions look;
+    look.pageLimit = 64; // small pages, so that the glyphs spread over several
+    const BitmapFont font = buildBitmapFont(glyphs, set, look);
     EXPECT_EQ(font.missing, std::vector<char32_t>{0xE000});
     ASSERT_GE(font.pages.size(), 2u);
     EXPECT_EQ(font.pageFiles[0], "tesk_50.png");
