@@ -186,10 +186,6 @@ void Node::removeChildByTag(int tag, bool cleanup) {
     if (Node* child = getChildByTag(tag)) detachChild(_childList, child, cleanup);
 }
 
-void Node::removeChildByName(const std::string& name, bool cleanup) {
-    if (Node* child = getChildByName(name)) detachChild(_childList, child, cleanup);
-}
-
 void Node::removeAllChildrenWithCleanup(bool cleanup) { detachAll(_childList, cleanup); }
 
 void Node::removeProtectedChild(Node* child, bool cleanup) {
@@ -214,16 +210,7 @@ void Node::setLocalZOrder(int z) {
 
 // ---- geometry ----
 
-void Node::setPosition(const Vec2& position) { _position = position; }
-void Node::setAnchorPoint(const Vec2& anchor) { _anchorPoint = anchor; }
 void Node::setContentSize(const Size& size) { _contentSize = size; }
-
-void Node::setScale(float scaleX, float scaleY) {
-    _scaleX = scaleX;
-    _scaleY = scaleY;
-}
-
-void Node::setRotation(float degrees) { _rotation = degrees; }
 
 Vec2 Node::getAnchorPointInPoints() const {
     return Vec2(_anchorPoint.x * _contentSize.width, _anchorPoint.y * _contentSize.height);

@@ -54,7 +54,6 @@ public:
     void removeChild(Node* child, bool cleanup = true);
     // Removes the first child with that tag; nothing happens when there is none.
     void removeChildByTag(int tag, bool cleanup = true);
-    void removeChildByName(const std::string& name, bool cleanup = true);
     // Removes the public children only; protected children stay.
     void removeAllChildren() { removeAllChildrenWithCleanup(true); }
     void removeAllChildrenWithCleanup(bool cleanup);
@@ -78,7 +77,7 @@ public:
 
     // ---- geometry ----
     // The anchor's position in the parent's space.
-    virtual void setPosition(const Vec2& position);
+    void setPosition(const Vec2& position) { _position = position; }
     void setPosition(float x, float y) { setPosition(Vec2(x, y)); }
     const Vec2& getPosition() const { return _position; }
     void setPositionX(float x) { setPosition(Vec2(x, _position.y)); }
@@ -87,16 +86,19 @@ public:
     float getPositionY() const { return _position.y; }
 
     // Normalised point of the content size; (0, 0) by default.
-    virtual void setAnchorPoint(const Vec2& anchor);
+    void setAnchorPoint(const Vec2& anchor) { _anchorPoint = anchor; }
     const Vec2& getAnchorPoint() const { return _anchorPoint; }
     Vec2 getAnchorPointInPoints() const;
 
-    // The unscaled local size.
+    // The unscaled local size (a node whose parts follow its size overrides this).
     virtual void setContentSize(const Size& size);
     const Size& getContentSize() const { return _contentSize; }
 
-    virtual void setScale(float scale) { setScale(scale, scale); }
-    virtual void setScale(float scaleX, float scaleY);
+    void setScale(float scale) { setScale(scale, scale); }
+    void setScale(float scaleX, float scaleY) {
+        _scaleX = scaleX;
+        _scaleY = scaleY;
+    }
     void setScaleX(float scaleX) { setScale(scaleX, _scaleY); }
     void setScaleY(float scaleY) { setScale(_scaleX, scaleY); }
     float getScale() const { return _scaleX; }
@@ -104,7 +106,7 @@ public:
     float getScaleY() const { return _scaleY; }
 
     // Degrees, clockwise.
-    virtual void setRotation(float degrees);
+    void setRotation(float degrees) { _rotation = degrees; }
     float getRotation() const { return _rotation; }
 
     // Local space (origin at the bottom-left of the content) to the parent's space.

@@ -128,11 +128,6 @@ void Scheduler::resumeTarget(const void* target) {
     if (it != _targets.end()) it->second.paused = false;
 }
 
-bool Scheduler::isTargetPaused(const void* target) const {
-    auto it = _targets.find(target);
-    return it != _targets.end() && it->second.paused;
-}
-
 void Scheduler::beginFrame() {
     if (_frameOpen) return;
     ++_frame;
