@@ -112,24 +112,27 @@ void Node::insertChild(ChildList& list, Node* child, int localZOrder) {
     }
 }
 
-void Node::addChild(Node* child) {
-    if (child) addChild(child, child->_localZOrder);
+void Node::addChild(Node* child, int localZOrder, int tag) {
+    if (child && !child->_parent) child->_tag = tag;
+    insertChild(_childList, child, localZOrder);
 }
 
-void Node::addChild(Node* child, int localZOrder) { insertChild(_childList, child, localZOrder); }
+void Node::addChild(Node* child) {
+    if (child) addChild(child, child->_localZOrder, child->_tag);
+}
 
-void Node::addChild(Node* child, int localZOrder, int tag) {
-    if (child) child->_tag = tag;
-    insertChild(_childList, child, localZOrder);
+void Node::addChild(Node* child, int localZOrder) {
+    if (child) addChild(child, localZOrder, child->_tag);
 }
 
 void Node::addChild(Node* child, int localZOrder, const std::string& name) {
-    if (child) child->_name = name;
-    insertChild(_childList, child, localZOrder);
+    if (!child) return;
+    if (!child->_parent) child->_name = name;
+    addChild(child, localZOrder, child->_tag);
 }
 
 void Node::addProtectedChild(Node* child, int localZOrder, int tag) {
-    if (child) child->_tag = tag;
+    if (child && !child->_parent) child->_tag = tag;
     insertChild(_protectedList, child, localZOrder);
 }
 
@@ -183,7 +186,7 @@ void Node::removeChild(Node* child, bool cleanup) {
 }
 
 void Node::removeChildByTag(int tag, bool cleanup) {
-    if (Node* child = getChildByTag(tag)) detachChild(_childList, child, cleanup);
+    if (Node* child = getChildByTag(tag)) removeChild(child, cleanup);
 }
 
 void Node::removeAllChildrenWithCleanup(bool cleanup) { detachAll(_childList, cleanup); }

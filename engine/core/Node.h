@@ -39,24 +39,28 @@ public:
     virtual bool init() { return true; }
 
     // ---- tree ----
-    void addChild(Node* child);
-    void addChild(Node* child, int localZOrder);
-    void addChild(Node* child, int localZOrder, int tag);
+    // The virtual members are the ones a node that keeps its children elsewhere (a
+    // scroll view's inner container) overrides; the others go through them.
+    // Adds and retains `child`, which must have no parent; it enters at once when this
+    // node is running.
+    virtual void addChild(Node* child, int localZOrder, int tag);
+    void addChild(Node* child);                    // keeps the child's z and tag
+    void addChild(Node* child, int localZOrder);   // keeps the child's tag
     void addChild(Node* child, int localZOrder, const std::string& name);
 
     // The first direct child with that tag or name, in insertion order; null if none.
-    Node* getChildByTag(int tag) const;
-    Node* getChildByName(const std::string& name) const;
-    const std::vector<RefPtr<Node>>& getChildren() const { return _childList.nodes; }
-    size_t getChildrenCount() const { return _childList.nodes.size(); }
+    virtual Node* getChildByTag(int tag) const;
+    virtual Node* getChildByName(const std::string& name) const;
+    virtual const std::vector<RefPtr<Node>>& getChildren() const { return _childList.nodes; }
+    size_t getChildrenCount() const { return getChildren().size(); }
     Node* getParent() const { return _parent; }
 
-    void removeChild(Node* child, bool cleanup = true);
+    virtual void removeChild(Node* child, bool cleanup = true);
     // Removes the first child with that tag; nothing happens when there is none.
     void removeChildByTag(int tag, bool cleanup = true);
     // Removes the public children only; protected children stay.
     void removeAllChildren() { removeAllChildrenWithCleanup(true); }
-    void removeAllChildrenWithCleanup(bool cleanup);
+    virtual void removeAllChildrenWithCleanup(bool cleanup);
     void removeFromParent() { removeFromParentAndCleanup(true); }
     void removeFromParentAndCleanup(bool cleanup);
 

@@ -70,6 +70,7 @@ public:
 private:
     struct TargetRecord;
     struct Timer {
+        const void* target;
         TargetRecord* record;
         std::string key;
         TimerCallback callback;
