@@ -11,6 +11,8 @@
 #include "tests/support/TemporaryDirectory.h"
 
 #include <cstdint>
+#include <functional>
+#include <memory>
 #include <string_view>
 
 namespace eng::test {
@@ -24,6 +26,8 @@ struct TestEngineOptions {
     int64_t wallClockStart = 1'700'000'000;
     int32_t utcOffsetSeconds = 0;
     uint64_t randomSeed = 1;
+    // Makes the store from the writable directory's path; a MemoryKeyValueStore when empty.
+    std::function<std::unique_ptr<KeyValueStore>(const std::string& writablePath)> makeStore;
 };
 
 class TestEngine {
@@ -38,7 +42,9 @@ public:
     Scheduler& scheduler() { return _engine->getScheduler(); }
     EventDispatcher& eventDispatcher() { return _engine->getEventDispatcher(); }
     NotificationCenter& notificationCenter() { return _engine->getNotificationCenter(); }
-    MemoryKeyValueStore& store() { return *_store; }
+    KeyValueStore& store() { return *_engine->getKeyValueStore(); }
+    // The store when it is the default in-memory one (flush counts), else null.
+    MemoryKeyValueStore* memoryStore() { return _memoryStore; }
     ManualWallClock& wallClock() { return *_wallClock; }
     ScriptedRandom& random() { return *_random; }
     LogRecorder& log() { return *_log; }
@@ -67,7 +73,7 @@ private:
     TemporaryDirectory _writable;
     ManualWallClock* _wallClock = nullptr;
     ScriptedRandom* _random = nullptr;
-    MemoryKeyValueStore* _store = nullptr;
+    MemoryKeyValueStore* _memoryStore = nullptr;
     LogRecorder* _log = nullptr;
     std::unique_ptr<Engine> _engine;
     int64_t _uncreditedMicros = 0;
