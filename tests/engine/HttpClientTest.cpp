@@ -196,23 +196,19 @@ TEST_F(HttpClientTest, RepliesAreDeliveredInSendingOrder) {
     EXPECT_EQ(deliveries[2].tag, "/denied");
 }
 
-// A transport that answers at once, or holds every transfer until it is stopped.
-class ScriptedTransport : public eng::HttpTransport {
+// What the scripted transport did; owned by the test, since the client owns
+// (and destroys) the transport.
+class TransportLog {
 public:
-    explicit ScriptedTransport(bool holdUntilStopped) : _hold(holdUntilStopped) {}
-
-    eng::HttpOutcome perform(const eng::HttpTransfer&, std::stop_token stop) override {
-        std::unique_lock lock(_mutex);
+    void noteStarted() {
+        std::lock_guard lock(_mutex);
         ++_started;
         _changed.notify_all();
-        if (_hold) {
-            _changed.wait_for(lock, stop, 20s, [] { return false; });
-            _endedByStop = stop.stop_requested();
-            return {false, 0, {}, "cancelled"};
-        }
-        return {true, 200, {'o', 'k'}, ""};
     }
-
+    void noteEnded(bool byStop) {
+        std::lock_guard lock(_mutex);
+        _endedByStop = byStop;
+    }
     void waitUntilStarted() {
         std::unique_lock lock(_mutex);
         _changed.wait(lock, [this] { return _started > 0; });
@@ -227,11 +223,31 @@ public:
     }
 
 private:
-    const bool _hold;
     std::mutex _mutex;
-    std::condition_variable_any _changed;
+    std::condition_variable _changed;
     int _started = 0;
     bool _endedByStop = false;
+};
+
+// A transport that answers at once, or holds every transfer until it is stopped.
+class ScriptedTransport : public eng::HttpTransport {
+public:
+    ScriptedTransport(TransportLog& log, bool holdUntilStopped) : _log(log), _hold(holdUntilStopped) {}
+
+    eng::HttpOutcome perform(const eng::HttpTransfer&, std::stop_token stop) override {
+        _log.noteStarted();
+        if (!_hold) return {true, 200, {'o', 'k'}, ""};
+        std::mutex mutex;
+        std::condition_variable_any stopped;
+        std::unique_lock lock(mutex);
+        stopped.wait_for(lock, stop, 20s, [] { return false; });
+        _log.noteEnded(stop.stop_requested());
+        return {false, 0, {}, "cancelled"};
+    }
+
+private:
+    TransportLog& _log;
+    const bool _hold;
 };
 
 // Remembers the thread that destroyed it.
@@ -246,7 +262,8 @@ TEST(HttpClientShutdown, RepliesNotYetDrainedAreDroppedWithTheClient) {
     std::thread::id destroyedOn;
     bool called = false;
     {
-        eng::HttpClient client(queue, std::make_unique<ScriptedTransport>(false));
+        TransportLog transportLog;
+        eng::HttpClient client(queue, std::make_unique<ScriptedTransport>(transportLog, false));
         auto request = eng::makeRef<TrackedRequest>(&destroyedOn);
         request->setResponseCallback([&](eng::HttpClient*, eng::HttpResponse*) { called = true; });
         client.send(request);
@@ -259,20 +276,19 @@ TEST(HttpClientShutdown, RepliesNotYetDrainedAreDroppedWithTheClient) {
 
 TEST(HttpClientShutdown, StopsTheTransferInProgressAndAbandonsTheRest) {
     eng::GameThreadQueue queue;
-    auto transport = std::make_unique<ScriptedTransport>(true);
-    ScriptedTransport& scripted = *transport;
+    TransportLog transportLog;
     std::thread::id firstDestroyedOn;
     std::thread::id secondDestroyedOn;
     {
-        eng::HttpClient client(queue, std::move(transport));
+        eng::HttpClient client(queue, std::make_unique<ScriptedTransport>(transportLog, true));
         client.send(eng::makeRef<TrackedRequest>(&firstDestroyedOn));
         client.send(eng::makeRef<TrackedRequest>(&secondDestroyedOn));
         client.send(nullptr);
-        scripted.waitUntilStarted();
+        transportLog.waitUntilStarted();
         // Destroying the client now must not wait for the held transfer to time out.
     }
-    EXPECT_TRUE(scripted.endedByStop());
-    EXPECT_EQ(scripted.started(), 1);
+    EXPECT_TRUE(transportLog.endedByStop());
+    EXPECT_EQ(transportLog.started(), 1);
     EXPECT_EQ(queue.pending(), 0u);
     // Both requests were let go by the destroying thread, not by the worker.
     EXPECT_EQ(firstDestroyedOn, std::this_thread::get_id());
