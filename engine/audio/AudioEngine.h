@@ -3,7 +3,7 @@
 //
 // Every started effect gets a handle of its own, counting up from 1 and never
 // reused, so the game can keep it in a 32-bit store key and stop exactly that
-// instance later. Stopping a handle that has finished, was never issued, or is 0
+// instance later. Stopping a handle that has finished, was never handed out, or is 0
 // does nothing. Audio failures are never reported to the caller: a sound that
 // cannot play is simply silent. Game thread only.
 
@@ -36,7 +36,7 @@ public:
     virtual void preloadEffect(const std::string& path) = 0;
 
 protected:
-    // Starts the effect that `playEffect` has just issued `handle` for.
+    // Starts the effect that `playEffect` has just handed out `handle` for.
     virtual void startEffect(uint32_t handle, const std::string& path, bool loop, float pitch, float pan,
                              float gain) = 0;
 

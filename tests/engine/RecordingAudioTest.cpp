@@ -38,8 +38,8 @@ TEST(RecordingAudio, HandlesCountUpAndStopOnlyTheirOwnInstance) {
 
     audio.stopEffect(second);
     audio.stopEffect(second);  // already stopped
-    audio.stopEffect(0);       // never issued
-    audio.stopEffect(99);      // never issued
+    audio.stopEffect(0);       // never handed out
+    audio.stopEffect(99);      // never handed out
     EXPECT_EQ(audio.playingEffects(), (std::vector<uint32_t>{first, third}));
 
     audio.stopAllEffects();
