@@ -15,3 +15,7 @@ if(ENABLE_TSAN)
   target_compile_options(project_options INTERFACE -fsanitize=thread -fno-omit-frame-pointer)
   target_link_options(project_options INTERFACE -fsanitize=thread)
 endif()
+if(BUILD_FUZZERS)
+  # Coverage feedback from the library code the fuzz targets call, not only from the targets.
+  target_compile_options(project_options INTERFACE -fsanitize=fuzzer-no-link)
+endif()

@@ -8,6 +8,9 @@
 
 #include <unistd.h>
 
+#include "engine/base/Log.h"
+#include "engine/platform/Plist.h"
+
 namespace eng {
 namespace fs = std::filesystem;
 
@@ -21,7 +24,51 @@ std::string withTrailingSlash(std::string path) {
     if (!path.empty() && path.back() != '/') path += '/';
     return path;
 }
+
+bool readWholeFile(const std::string& path, std::string& out) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return false;
+    std::ostringstream buffer;
+    buffer << in.rdbuf();
+    if (in.bad()) return false;
+    out = std::move(buffer).str();
+    return true;
+}
+
+const char* kindName(Value::Type kind) { return kind == Value::Type::Map ? "a dict" : "an array"; }
 }  // namespace
+
+Value FileUtils::readPlistFile(const std::string& filename, Value::Type rootKind) const {
+    const std::string path = fullPathForFilename(filename);
+    if (path.empty()) {
+        log("plist: no such file: %s", filename.c_str());
+        return {};
+    }
+    std::string text;
+    if (!readWholeFile(path, text)) {
+        log("plist: cannot read %s", path.c_str());
+        return {};
+    }
+    std::string error;
+    std::optional<Value> root = parsePlist(text, &error);
+    if (!root) {
+        log("plist: malformed %s: %s", path.c_str(), error.c_str());
+        return {};
+    }
+    if (root->getType() != rootKind) {
+        log("plist: the root of %s is not %s", path.c_str(), kindName(rootKind));
+        return {};
+    }
+    return std::move(*root);
+}
+
+ValueMap FileUtils::getValueMapFromFile(const std::string& filename) const {
+    return readPlistFile(filename, Value::Type::Map).asValueMap();
+}
+
+ValueVector FileUtils::getValueVectorFromFile(const std::string& filename) const {
+    return readPlistFile(filename, Value::Type::Vector).asValueVector();
+}
 
 void FileUtils::setSearchPaths(std::vector<std::string> paths) {
     _searchPaths.clear();
@@ -50,12 +97,9 @@ bool FileUtils::isFileExist(const std::string& filename) const { return !fullPat
 
 std::string FileUtils::getStringFromFile(const std::string& filename) const {
     const std::string path = fullPathForFilename(filename);
-    if (path.empty()) return {};
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return {};
-    std::ostringstream buffer;
-    buffer << in.rdbuf();
-    return buffer.str();
+    std::string text;
+    if (!path.empty()) readWholeFile(path, text);
+    return text;
 }
 
 bool FileUtils::writeStringToFile(const std::string& data, const std::string& fullPath) const {

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/base/Value.h"
+
 namespace eng {
 
 class FileUtils {
@@ -29,6 +31,12 @@ public:
     // The whole file; empty when it is missing or unreadable.
     std::string getStringFromFile(const std::string& filename) const;
 
+    // The property list in the file (see Plist.h), read afresh on every call. A
+    // missing or unreadable file, a malformed document or a root of another kind
+    // gives an empty map (list) and one log line.
+    ValueMap getValueMapFromFile(const std::string& filename) const;
+    ValueVector getValueVectorFromFile(const std::string& filename) const;
+
     // Writes through a temporary file and a rename, so a reader never sees half a
     // file. `fullPath` is used as it is. Returns false on failure.
     bool writeStringToFile(const std::string& data, const std::string& fullPath) const;
@@ -36,6 +44,10 @@ public:
     bool removeFile(const std::string& fullPath) const;
 
 private:
+    // The root value of a plist file when it is of `rootKind`; null (and one log
+    // line) otherwise.
+    Value readPlistFile(const std::string& filename, Value::Type rootKind) const;
+
     std::vector<std::string> _searchPaths;
     std::string _writablePath;
 };

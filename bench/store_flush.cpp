@@ -1,0 +1,97 @@
+// The cost of a key-value store flush as the game makes them, about twenty times a
+// second: a few changed keys out of a few hundred, on a real SQLite file.
+//
+// Besides the time, each run reports the bytes the process wrote per flush:
+// `written_bytes` counts every byte handed to write() (WAL frames and, amortised,
+// the checkpoints that copy them back into the database), `disk_bytes` what reached
+// the block device (0 on tmpfs). Targets: under 50 us and under 8 KB per flush.
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include <benchmark/benchmark.h>
+
+#include "engine/platform/SqliteKeyValueStore.h"
+
+namespace {
+
+struct ProcessIo {
+    long long written = 0;  // wchar
+    long long disk = 0;     // write_bytes
+};
+
+ProcessIo readProcessIo() {
+    ProcessIo io;
+    std::ifstream in("/proc/self/io");
+    std::string name;
+    long long value = 0;
+    while (in >> name >> value) {
+        if (name == "wchar:") io.written = value;
+        if (name == "write_bytes:") io.disk = value;
+    }
+    return io;
+}
+
+class ScratchDirectory {
+public:
+    ScratchDirectory() {
+        std::string pattern = (std::filesystem::temp_directory_path() / "emberfox-bench-XXXXXX").string();
+        _path = ::mkdtemp(pattern.data());
+    }
+    ~ScratchDirectory() { std::filesystem::remove_all(_path); }
+    std::string file(const std::string& name) const { return _path + "/" + name; }
+
+private:
+    std::string _path;
+};
+
+std::string keyName(int i) {
+    char name[32];
+    std::snprintf(name, sizeof name, "saved_key_%03d", i);
+    return name;
+}
+
+// 300 keys of the three kinds, in the proportions of the game's state.
+void fillStore(eng::KeyValueStore& store, int keys) {
+    for (int i = 0; i < keys; ++i) {
+        switch (i % 3) {
+        case 0: store.setStringForKey(keyName(i), "123456789.000000"); break;
+        case 1: store.setIntegerForKey(keyName(i), i); break;
+        default: store.setBoolForKey(keyName(i), true); break;
+        }
+    }
+    store.flush();
+}
+
+void BM_FlushSixChangedKeysOfThreeHundred(benchmark::State& state) {
+    constexpr int kKeys = 300;
+    constexpr int kChanged = 6;
+    ScratchDirectory directory;
+    eng::SqliteKeyValueStore store(directory.file("store.db"));
+    fillStore(store, kKeys);
+
+    long long generation = 0;
+    const ProcessIo before = readProcessIo();
+    for (auto _ : state) {
+        ++generation;
+        // Keys spread over the whole table, so that each lands on a page of its own.
+        for (int k = 0; k < kChanged; ++k) {
+            store.setStringForKey(keyName(k * (kKeys / kChanged)), std::to_string(generation) + ".500000");
+        }
+        store.flush();
+    }
+    const ProcessIo after = readProcessIo();
+    state.counters["written_bytes"] =
+        benchmark::Counter(static_cast<double>(after.written - before.written), benchmark::Counter::kAvgIterations);
+    state.counters["disk_bytes"] =
+        benchmark::Counter(static_cast<double>(after.disk - before.disk), benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(BM_FlushSixChangedKeysOfThreeHundred)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(9)
+    ->ReportAggregatesOnly(true);
+
+}  // namespace

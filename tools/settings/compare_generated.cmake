@@ -1,0 +1,10 @@
+# Regenerates the settings tree into FRESH and fails when it differs from COMMITTED.
+execute_process(COMMAND ${PYTHON} ${GENERATOR} --output ${FRESH} RESULT_VARIABLE status)
+if(NOT status EQUAL 0)
+  message(FATAL_ERROR "the settings generator failed")
+endif()
+file(READ ${COMMITTED} committed HEX)
+file(READ ${FRESH} fresh HEX)
+if(NOT committed STREQUAL fresh)
+  message(FATAL_ERROR "assets/settings.plist is not what tools/settings/generate_settings.py writes: run it and commit")
+endif()
