@@ -2,8 +2,8 @@
 // Text as Java holds it: UTF-16. The game's strings are UTF-8; these convert
 // between the two, characters outside the basic plane included (they become
 // surrogate pairs, which JNI's "modified UTF-8" calls would mangle). Malformed
-// input (stray or truncated bytes, overlong forms, encoded surrogates, unpaired
-// surrogates) becomes U+FFFD, one for each bad unit.
+// UTF-8 is read as `utf8::decodeNext` reads it (U+FFFD for each maximal invalid
+// subpart); an unpaired surrogate becomes U+FFFD.
 
 #include <string>
 #include <string_view>

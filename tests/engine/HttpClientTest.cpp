@@ -1,9 +1,10 @@
 #include "engine/net/HttpClient.h"
 
+#include "engine/base/LogRecorder.h"
 #include "engine/net/CurlTransport.h"
 #include "tests/support/http/LocalHttpServer.h"
-#include "tests/support/io/LogCapture.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -12,6 +13,10 @@
 #include <thread>
 
 namespace {
+
+using ::testing::Contains;
+using ::testing::HasSubstr;
+using ::testing::Not;
 
 using namespace std::chrono_literals;
 using eng::test::CannedReply;
@@ -138,7 +143,7 @@ TEST_F(HttpClientTest, RepliesArriveOnTheGameThreadWithTheirOutcome) {
         {"redirect to a file", "/moved-to-file", false, "", false, 0, "", "file"},
         {"connection refused", "", false, "", false, 0, "", "connect"},
     };
-    eng::test::LogCapture log;
+    eng::LogRecorder log;
     for (const FetchCase& c : cases) {
         SCOPED_TRACE(c.name);
         const std::string url = c.path.empty()
@@ -158,7 +163,7 @@ TEST_F(HttpClientTest, RepliesArriveOnTheGameThreadWithTheirOutcome) {
         EXPECT_EQ(d.client, &*client);
         EXPECT_EQ(d.tag, "fetch");
     }
-    EXPECT_FALSE(log.mentions(kPassword));
+    EXPECT_THAT(log.messages(), Not(Contains(HasSubstr(kPassword))));
 }
 
 TEST_F(HttpClientTest, SendsHeadersAndCredentialsOutsideTheAddress) {

@@ -1,6 +1,6 @@
 #include "engine/java/JavaRegistry.h"
 
-#include "tests/support/io/LogCapture.h"
+#include "engine/base/LogRecorder.h"
 
 #include <gtest/gtest.h>
 
@@ -12,7 +12,7 @@ const std::string kCobalto = "jp/foxden/Cobalto/Cobalto";
 TEST(JavaRegistry, AnUnregisteredMethodIsNotFoundAndEveryCallGivesItsDefault) {
     eng::JavaRegistry java;
     java.setReply(kActivity, "getApiLevel", "()I", int32_t{30});
-    eng::test::LogCapture log;
+    eng::LogRecorder log;
 
     EXPECT_FALSE(java.findStatic(kActivity, "canShowVideo", "()Z"));
     java.callStaticVoid(kActivity, "showVideo", "()V");
@@ -35,7 +35,7 @@ TEST(JavaRegistry, AnUnregisteredMethodIsNotFoundAndEveryCallGivesItsDefault) {
         "java: static method org/gameshell/cpp/AppActivity.getApiLevel(I)I not found",
         "java: static method org/gameshell/cpp/AppActivity.getApiLevel()I not found",
     };
-    EXPECT_EQ(log.lines(), expected);
+    EXPECT_EQ(log.messages(), expected);
 }
 
 TEST(JavaRegistry, RecordsCallsInOrderAndAnswersThroughTheHandlers) {
@@ -96,10 +96,10 @@ TEST(JavaRegistry, ArgumentsThatDoNotFitTheSignatureAreNotPassedOn) {
         SCOPED_TRACE(c.name);
         eng::JavaRegistry java;
         java.registerStatic(kActivity, "method", c.signature, nullptr);
-        eng::test::LogCapture log;
+        eng::LogRecorder log;
         java.callStaticVoid(kActivity, "method", c.signature, c.args);
         EXPECT_TRUE(java.calls().empty());
-        EXPECT_EQ(log.lines(), std::vector<std::string>{"java: org/gameshell/cpp/AppActivity.method" + c.signature +
+        EXPECT_EQ(log.messages(), std::vector<std::string>{"java: org/gameshell/cpp/AppActivity.method" + c.signature +
                                                         " cannot be called with these arguments"});
     }
 }

@@ -1,7 +1,8 @@
 #include "engine/audio/SdlMixerAudio.h"
 
-#include "tests/support/io/LogCapture.h"
+#include "engine/base/LogRecorder.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -15,6 +16,9 @@
 #include <unistd.h>
 
 namespace {
+
+using ::testing::Contains;
+using ::testing::HasSubstr;
 
 namespace fs = std::filesystem;
 
@@ -131,7 +135,7 @@ TEST_F(SdlMixerAudioTest, AFinishedHandleNeverStopsTheEffectThatReusedItsChannel
 }
 
 TEST_F(SdlMixerAudioTest, AFileThatCannotLoadIsLoggedAndSilent) {
-    eng::test::LogCapture log;
+    eng::LogRecorder log;
     eng::SdlMixerAudio audio;
     ASSERT_TRUE(audio.isOpen());
     const std::string missing = file("missing.ogg");
@@ -140,12 +144,12 @@ TEST_F(SdlMixerAudioTest, AFileThatCannotLoadIsLoggedAndSilent) {
     EXPECT_FALSE(audio.isEffectPlaying(handle));
     audio.playBackgroundMusic(missing, true);
     EXPECT_FALSE(audio.isBackgroundMusicPlaying());
-    EXPECT_TRUE(log.mentions(missing));
+    EXPECT_THAT(log.messages(), Contains(HasSubstr(missing)));
 }
 
 TEST_F(SdlMixerAudioTest, WithoutADeviceItLogsOnceAndBehavesAsSilent) {
     setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
-    eng::test::LogCapture log;
+    eng::LogRecorder log;
     eng::SdlMixerAudio audio;
     EXPECT_FALSE(audio.isOpen());
     audio.playBackgroundMusic(file("long.wav"), true);
@@ -155,7 +159,7 @@ TEST_F(SdlMixerAudioTest, WithoutADeviceItLogsOnceAndBehavesAsSilent) {
     audio.stopEffect(1);
     audio.stopAllEffects();
     audio.preloadEffect(file("long.wav"));
-    EXPECT_EQ(log.lines().size(), 1u);
+    EXPECT_EQ(log.messages().size(), 1u);
 }
 
 }  // namespace
