@@ -1,0 +1,112 @@
+#pragma once
+// What the scene graph draws through. Nodes describe quads in the target's space
+// (design units, y up); a backend turns them into pixels (the SDL renderer for a
+// window or an offscreen surface) or into nothing at all (the null renderer), and
+// the recording renderer keeps them for tests.
+//
+// Textures are drawn from their decoded RGBA pixels; a backend uploads a texture the
+// first time it sees it and keeps it, keyed by `Texture::getUniqueId()`.
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+#include "engine/base/Types.h"
+
+namespace eng {
+
+class Texture;
+
+// The four corners of a quad in the target's space: bottom-left, bottom-right,
+// top-right, top-left.
+using QuadCorners = std::array<Vec2, 4>;
+
+// A textured quad: the sub-rect `source` of the texture (texture pixels, origin at
+// the top-left) stretched over `corners`, multiplied by `tint` (alpha included).
+// A rotated source is stored turned 90 degrees clockwise in the texture, as sprite
+// sheets pack it. `flipX` mirrors the source horizontally.
+struct TexturedQuad {
+    const Texture* texture = nullptr;
+    Rect source;
+    bool rotated = false;
+    bool flipX = false;
+    QuadCorners corners;
+    Color4B tint = Color4B::WHITE;
+};
+
+// Where the design area lands on the target, in target pixels: the design point
+// (0, 0) maps to `origin` and a design unit is `scaleX` x `scaleY` pixels. Pixels
+// outside the design area (the letterbox bands) are cleared to black.
+struct Viewport {
+    int targetWidth = 640;
+    int targetHeight = 1136;
+    float originX = 0;
+    float originY = 0;
+    float scaleX = 1;
+    float scaleY = 1;
+};
+
+class Renderer {
+public:
+    virtual ~Renderer() = default;
+
+    // Starts a frame on the current target: clears it to `clear` and sets the viewport.
+    virtual void beginFrame(const Viewport& viewport, Color4B clear) = 0;
+    virtual void endFrame() = 0;
+
+    virtual void drawTexturedQuad(const TexturedQuad& quad) = 0;
+    virtual void drawSolidQuad(const QuadCorners& corners, Color4B color) = 0;
+
+    // Clips every draw to `rect` (target space, design units) intersected with the
+    // clip already in force, until the matching pop.
+    virtual void pushScissor(const Rect& rect) = 0;
+    virtual void popScissor() = 0;
+};
+
+// The corners of the local rect (0, 0, size) under `transform`.
+QuadCorners quadCornersOf(const AffineTransform& transform, const Size& size);
+// The corners of an arbitrary local rect under `transform`.
+QuadCorners quadCornersOf(const AffineTransform& transform, const Rect& rect);
+
+// Draws nothing.
+class NullRenderer final : public Renderer {
+public:
+    void beginFrame(const Viewport&, Color4B) override {}
+    void endFrame() override {}
+    void drawTexturedQuad(const TexturedQuad&) override {}
+    void drawSolidQuad(const QuadCorners&, Color4B) override {}
+    void pushScissor(const Rect&) override {}
+    void popScissor() override {}
+};
+
+// Keeps every call, for tests that check what a node draws.
+class RecordingRenderer final : public Renderer {
+public:
+    struct Command {
+        enum class Kind { TexturedQuad, SolidQuad, PushScissor, PopScissor } kind;
+        TexturedQuad quad;   // TexturedQuad
+        QuadCorners corners; // SolidQuad
+        Color4B color;       // SolidQuad
+        Rect scissor;        // PushScissor
+    };
+
+    void beginFrame(const Viewport& viewport, Color4B) override {
+        _viewport = viewport;
+        _commands.clear();
+    }
+    void endFrame() override {}
+    void drawTexturedQuad(const TexturedQuad& quad) override;
+    void drawSolidQuad(const QuadCorners& corners, Color4B color) override;
+    void pushScissor(const Rect& rect) override;
+    void popScissor() override;
+
+    const std::vector<Command>& commands() const { return _commands; }
+    const Viewport& viewport() const { return _viewport; }
+    void clear() { _commands.clear(); }
+
+private:
+    std::vector<Command> _commands;
+    Viewport _viewport;
+};
+
+}  // namespace eng
