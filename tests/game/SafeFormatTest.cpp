@@ -1,6 +1,7 @@
 #include "game/common/SafeFormat.h"
 
 #include <cstdint>
+#include <limits>
 #include <string>
 #include <vector>
 
