@@ -16,6 +16,9 @@ class AudioEngine {
 public:
     virtual ~AudioEngine() = default;
 
+    // The running engine's audio.
+    static AudioEngine* getInstance();
+
     // Starts `path` from its beginning, replacing whatever music was playing
     // (the same file included).
     virtual void playBackgroundMusic(const std::string& path, bool loop) = 0;

@@ -40,6 +40,9 @@ class Java {
 public:
     virtual ~Java() = default;
 
+    // The running engine's Java facade.
+    static Java* getInstance();
+
     // Whether the static method exists; a miss is logged.
     bool findStatic(const std::string& className, const std::string& methodName, const std::string& signature);
 

@@ -32,23 +32,32 @@ void HttpClient::run(std::stop_token stop) {
         }
         HttpOutcome outcome = _transport->perform(job.transfer, stop);
         if (stop.stop_requested()) {
-            // Back to the waiting list, which the destructor drops on its own
-            // thread: the worker never releases the last reference to a request,
-            // whose callback may hold game objects.
+            // Back to the waiting list, which the destructor drops on its own thread.
             std::lock_guard lock(_mutex);
             _jobs.push_front(std::move(job));
             return;
         }
-        auto response = makeRef<HttpResponse>(std::move(job.request), std::move(outcome));
-        _queue.post([this, alive = _alive, response = std::move(response)] {
-            if (alive->load()) deliver(response.get());
+        {
+            std::lock_guard lock(_mutex);
+            _replies.push_back(makeRef<HttpResponse>(std::move(job.request), std::move(outcome)));
+        }
+        // One delivery per reply, posted in the order the replies were stored.
+        _queue.post([this, alive = _alive] {
+            if (alive->load()) deliverNext();
         });
     }
 }
 
-void HttpClient::deliver(HttpResponse* response) {
+void HttpClient::deliverNext() {
+    RefPtr<HttpResponse> response;
+    {
+        std::lock_guard lock(_mutex);
+        if (_replies.empty()) return;
+        response = std::move(_replies.front());
+        _replies.pop_front();
+    }
     const auto& callback = response->getHttpRequest()->getResponseCallback();
-    if (callback) callback(this, response);
+    if (callback) callback(this, response.get());
 }
 
 }  // namespace eng

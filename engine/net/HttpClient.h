@@ -2,12 +2,13 @@
 // Sends HTTP requests without blocking the game.
 //
 // `send` returns at once. One worker thread performs the requests, in the order
-// they were sent, through the transport; each reply is posted to the game-thread
+// they were sent, through the transport; each reply is handed to the game-thread
 // queue, so the request's callback runs on the game thread when the frame loop
 // drains that queue, never inside `send`. Destroying the client abandons the
-// transfer in progress and the requests still waiting, and replies already
-// posted but not yet drained are dropped: no callback runs after the client is
-// gone. The queue must outlive the client.
+// transfer in progress, the requests still waiting and the replies not yet
+// delivered, and releases them on the destroying thread: no callback runs after
+// the client is gone, and the worker never drops the last reference to a request
+// (whose callback may hold game objects). The queue must outlive the client.
 
 #include "engine/base/Ref.h"
 #include "engine/net/HttpRequest.h"
@@ -31,6 +32,9 @@ public:
     HttpClient(const HttpClient&) = delete;
     HttpClient& operator=(const HttpClient&) = delete;
 
+    // The running engine's client.
+    static HttpClient* getInstance();
+
     // Game thread. Queues the request; the client keeps it alive until its
     // callback has run. A null request is ignored.
     void send(RefPtr<HttpRequest> request);
@@ -42,16 +46,18 @@ private:
     };
 
     void run(std::stop_token stop);
-    void deliver(HttpResponse* response);
+    // Game thread: runs the callback of the oldest reply not yet delivered.
+    void deliverNext();
 
     GameThreadQueue& _queue;
     std::unique_ptr<HttpTransport> _transport;
-    // Read by the replies waiting in the game-thread queue: false once the client is gone.
+    // Read by the deliveries waiting in the game-thread queue: false once the client is gone.
     std::shared_ptr<std::atomic<bool>> _alive = std::make_shared<std::atomic<bool>>(true);
 
     std::mutex _mutex;
     std::condition_variable_any _wake;
-    std::deque<Job> _jobs;
+    std::deque<Job> _jobs;                      // sent, not yet performed
+    std::deque<RefPtr<HttpResponse>> _replies;  // performed, not yet delivered
 
     std::jthread _worker;  // last: starts once everything above exists
 };

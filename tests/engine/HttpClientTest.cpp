@@ -1,6 +1,7 @@
 #include "engine/net/HttpClient.h"
 
 #include "engine/base/LogRecorder.h"
+#include "engine/core/Engine.h"
 #include "engine/net/CurlTransport.h"
 #include "tests/support/http/LocalHttpServer.h"
 
@@ -274,9 +275,10 @@ TEST(HttpClientShutdown, RepliesNotYetDrainedAreDroppedWithTheClient) {
         client.send(request);
         ASSERT_TRUE(waitFor([&] { return queue.pending() == 1; }));
     }
-    EXPECT_EQ(queue.drain(), 1u);
-    EXPECT_FALSE(called);
+    // Released with the client, on its thread, before anything was drained.
     EXPECT_EQ(destroyedOn, std::this_thread::get_id());
+    queue.drain();
+    EXPECT_FALSE(called);
 }
 
 TEST(HttpClientShutdown, StopsTheTransferInProgressAndAbandonsTheRest) {
@@ -298,6 +300,29 @@ TEST(HttpClientShutdown, StopsTheTransferInProgressAndAbandonsTheRest) {
     // Both requests were let go by the destroying thread, not by the worker.
     EXPECT_EQ(firstDestroyedOn, std::this_thread::get_id());
     EXPECT_EQ(secondDestroyedOn, std::this_thread::get_id());
+}
+
+TEST(HttpClientInEngine, RepliesArriveOnlyFromTheFrameLoop) {
+    TransportLog transportLog;
+    eng::EngineServices services;
+    services.httpTransport = std::make_unique<ScriptedTransport>(transportLog, false);
+    eng::Engine engine(std::move(services));
+    ASSERT_EQ(eng::HttpClient::getInstance(), &engine.getHttpClient());
+
+    std::vector<Delivery> deliveries;
+    auto request = eng::HttpRequest::create();
+    request->setUrl("http://files.invalid/settings_server.plist");
+    request->setResponseCallback(recordInto(deliveries));
+    eng::HttpClient::getInstance()->send(request);
+    ASSERT_TRUE(waitFor([&] { return engine.getGameThreadQueue().pending() == 1; }));
+    EXPECT_TRUE(deliveries.empty());
+
+    engine.getDirector().mainLoopStep();
+    ASSERT_EQ(deliveries.size(), 1u);
+    EXPECT_TRUE(deliveries[0].succeeded);
+    EXPECT_EQ(deliveries[0].body, "ok");
+    EXPECT_EQ(deliveries[0].thread, std::this_thread::get_id());
+    EXPECT_EQ(deliveries[0].client, &engine.getHttpClient());
 }
 
 }  // namespace

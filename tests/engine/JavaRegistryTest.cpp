@@ -1,6 +1,7 @@
 #include "engine/java/JavaRegistry.h"
 
 #include "engine/base/LogRecorder.h"
+#include "engine/core/Engine.h"
 
 #include <gtest/gtest.h>
 
@@ -126,6 +127,22 @@ TEST(JavaRegistry, DescribesACallWithItsArgumentsAsJson) {
     EXPECT_EQ(ranking.describe(),
               "org/gameshell/cpp/AppActivity sendReincarnationRanking (Ljava/lang/String;J)V \"reincarnation\" "
               "9000000000");
+}
+
+TEST(JavaRegistry, IsTheJavaOfTheEngineItWasGivenTo) {
+    {
+        eng::Engine engine;
+        EXPECT_FALSE(eng::Java::getInstance()->findStatic(kActivity, "showVideo", "()V"))
+            << "by default no Java method exists";
+    }
+    eng::EngineServices services;
+    auto registry = std::make_unique<eng::JavaRegistry>();
+    eng::JavaRegistry& java = *registry;
+    java.setReply(kActivity, "getApiLevel", "()I", int32_t{33});
+    services.java = std::move(registry);
+    eng::Engine engine(std::move(services));
+    ASSERT_EQ(eng::Java::getInstance(), &java);
+    EXPECT_EQ(eng::Java::getInstance()->callStaticInt(kActivity, "getApiLevel", "()I"), 33);
 }
 
 }  // namespace

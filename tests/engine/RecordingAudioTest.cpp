@@ -1,5 +1,7 @@
 #include "engine/audio/RecordingAudio.h"
 
+#include "engine/core/Engine.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -97,6 +99,17 @@ TEST(RecordingAudio, DescribesEachCallOnOneLine) {
     };
     ASSERT_EQ(audio.calls().size(), expected.size());
     for (size_t i = 0; i < expected.size(); ++i) EXPECT_EQ(audio.calls()[i].describe(), expected[i]);
+}
+
+TEST(RecordingAudio, IsTheAudioOfTheEngineItWasGivenTo) {
+    eng::EngineServices services;
+    auto recording = std::make_unique<eng::RecordingAudio>();
+    eng::RecordingAudio& audio = *recording;
+    services.audio = std::move(recording);
+    eng::Engine engine(std::move(services));
+    ASSERT_EQ(eng::AudioEngine::getInstance(), &audio);
+    eng::AudioEngine::getInstance()->playEffect("se/door.ogg");
+    EXPECT_EQ(audio.calls(), std::vector<AudioCall>{effectCall("se/door.ogg", false, 1)});
 }
 
 }  // namespace
