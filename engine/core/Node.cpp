@@ -158,11 +158,7 @@ void Node::detachChild(ChildList& list, Node* child, bool cleanup) {
     auto found = std::find(list.nodes.begin(), list.nodes.end(), child);
     if (found == list.nodes.end()) return;
     const RefPtr<Node> keep(child);
-    if (child->_running) {
-        child->onExitTransitionDidStart();
-        child->onExit();
-    }
-    if (cleanup) child->cleanup();
+    child->exitRunning(cleanup);
     // The callbacks may have changed the list.
     found = std::find(list.nodes.begin(), list.nodes.end(), child);
     if (found == list.nodes.end()) return;
@@ -173,13 +169,7 @@ void Node::detachChild(ChildList& list, Node* child, bool cleanup) {
 
 void Node::detachAll(ChildList& list, bool cleanup) {
     const std::vector<RefPtr<Node>> removed = list.nodes;
-    for (auto& child : removed) {
-        if (child->_running) {
-            child->onExitTransitionDidStart();
-            child->onExit();
-        }
-        if (cleanup) child->cleanup();
-    }
+    for (auto& child : removed) child->exitRunning(cleanup);
     std::erase_if(list.nodes, [&](const RefPtr<Node>& node) {
         const bool wasRemoved = std::find(removed.begin(), removed.end(), node) != removed.end();
         if (wasRemoved) node->_parent = nullptr;
@@ -349,6 +339,14 @@ void Node::cleanup() {
     stopAllActions();
     unscheduleAllCallbacks();
     forEachChildSnapshot([](Node& child) { child.cleanup(); });
+}
+
+void Node::exitRunning(bool cleanup) {
+    if (_running) {
+        onExitTransitionDidStart();
+        onExit();
+    }
+    if (cleanup) this->cleanup();
 }
 
 void Node::pause() {

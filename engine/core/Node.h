@@ -140,6 +140,9 @@ public:
     // Stops every action and timer of the node and its subtree.
     virtual void cleanup();
     bool isRunning() const { return _running; }
+    // Ends the node's run as a removal does: onExitTransitionDidStart and onExit when it
+    // is running, then cleanup when asked.
+    void exitRunning(bool cleanup);
 
     // Holds the node's actions and timers while it keeps running (a transition's
     // outgoing scene); onEnter resumes.
