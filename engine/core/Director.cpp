@@ -11,14 +11,6 @@
 namespace eng {
 namespace {
 
-void exitScene(Scene& scene) {
-    if (scene.isRunning()) {
-        scene.onExitTransitionDidStart();
-        scene.onExit();
-    }
-    scene.cleanup();
-}
-
 TransitionScene* asTransition(Scene* scene) { return dynamic_cast<TransitionScene*>(scene); }
 
 }  // namespace
@@ -61,7 +53,7 @@ void Director::applySceneChange() {
     if (TransitionScene* transition = asTransition(_runningScene.get()); transition && transition->isFinished()) {
         const RefPtr<Scene> done = std::move(_runningScene);
         _runningScene = transition->getInScene();
-        exitScene(*done);
+        done->exitRunning(true);
     }
     if (!_nextScene) return;
     const RefPtr<Scene> next = std::move(_nextScene);
@@ -69,15 +61,16 @@ void Director::applySceneChange() {
     _runningScene = next;
     // An unfinished transition takes both of its scenes down with it.
     if (old && asTransition(old.get())) {
-        exitScene(*old);
+        old->exitRunning(true);
         old.reset();
     }
     TransitionScene* transition = asTransition(next.get());
     if (transition) {
         transition->setOutScene(old.get());
     } else if (old) {
-        exitScene(*old);
+        old->exitRunning(true);
     }
+    old.reset();  // the old scene is released before the new one enters
     next->onEnter();
     if (!transition) next->onEnterTransitionDidFinish();
 }
@@ -95,7 +88,7 @@ void Director::mainLoopStep() {
 
 void Director::end() {
     _nextScene.reset();
-    if (const RefPtr<Scene> running = std::move(_runningScene)) exitScene(*running);
+    if (const RefPtr<Scene> running = std::move(_runningScene)) running->exitRunning(true);
 }
 
 }  // namespace eng

@@ -54,7 +54,6 @@ public:
     WallClock& getWallClock() { return *_wallClock; }
     Random& getRandom() { return *_random; }
     GameThreadQueue& getGameThreadQueue() { return _gameThreadQueue; }
-    LogSink* getLogSink() { return _logSink.get(); }
 
 private:
     Engine* _previousEngine;

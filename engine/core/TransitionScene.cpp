@@ -15,7 +15,8 @@ void pauseTree(Node& node) {
     }
 }
 
-void exitAndCleanUp(Scene& scene) {
+// The outgoing scene had onExitTransitionDidStart when the transition began.
+void finishOutgoing(Scene& scene) {
     if (scene.isRunning()) scene.onExit();
     scene.cleanup();
 }
@@ -64,7 +65,7 @@ void TransitionScene::advance(int64_t dtMicros) {
 void TransitionScene::finish() {
     _finished = true;
     if (Engine* engine = Engine::current()) engine->getScheduler().unscheduleUpdate(this);
-    if (const RefPtr<Scene> outgoing = std::move(_outScene)) exitAndCleanUp(*outgoing);
+    if (const RefPtr<Scene> outgoing = std::move(_outScene)) finishOutgoing(*outgoing);
     setInputEnabled(true);
     _inScene->onEnterTransitionDidFinish();
 }
@@ -72,8 +73,8 @@ void TransitionScene::finish() {
 void TransitionScene::onExit() {
     Scene::onExit();
     if (_finished) return;
-    if (const RefPtr<Scene> outgoing = std::move(_outScene)) exitAndCleanUp(*outgoing);
-    exitAndCleanUp(*_inScene);
+    if (const RefPtr<Scene> outgoing = std::move(_outScene)) finishOutgoing(*outgoing);
+    _inScene->exitRunning(true);
     setInputEnabled(true);
 }
 

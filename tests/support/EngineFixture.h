@@ -1,5 +1,7 @@
 #pragma once
-// The GoogleTest fixture for engine tests: a fresh TestEngine per test.
+// The GoogleTest fixture for engine tests: a fresh TestEngine per test. The scene tree
+// is taken down in TearDown, while the members of the derived fixture (journals,
+// counters the scenes write to) still exist.
 
 #include "tests/support/TestEngine.h"
 
@@ -9,6 +11,8 @@ namespace eng::test {
 
 class EngineFixture : public ::testing::Test {
 protected:
+    void TearDown() override { engine.director().end(); }
+
     TestEngine engine;
 };
 

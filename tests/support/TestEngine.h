@@ -6,10 +6,12 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/View.h"
-#include "tests/support/LogCapture.h"
+#include "engine/base/LogRecorder.h"
+#include "engine/platform/MemoryKeyValueStore.h"
 #include "tests/support/TemporaryDirectory.h"
 
 #include <cstdint>
+#include <string_view>
 
 namespace eng::test {
 
@@ -36,10 +38,12 @@ public:
     Scheduler& scheduler() { return _engine->getScheduler(); }
     EventDispatcher& eventDispatcher() { return _engine->getEventDispatcher(); }
     NotificationCenter& notificationCenter() { return _engine->getNotificationCenter(); }
-    KeyValueStore& store() { return *_engine->getKeyValueStore(); }
+    MemoryKeyValueStore& store() { return *_store; }
     ManualWallClock& wallClock() { return *_wallClock; }
     ScriptedRandom& random() { return *_random; }
-    LogCapture& log() { return *_log; }
+    LogRecorder& log() { return *_log; }
+    // Whether a line of the debug log contains `text`.
+    bool logged(std::string_view text) const;
     const std::string& writablePath() const { return _writable.path(); }
 
     // Runs `frames` frames; the wall clock follows the frame time in whole seconds.
@@ -63,7 +67,8 @@ private:
     TemporaryDirectory _writable;
     ManualWallClock* _wallClock = nullptr;
     ScriptedRandom* _random = nullptr;
-    LogCapture* _log = nullptr;
+    MemoryKeyValueStore* _store = nullptr;
+    LogRecorder* _log = nullptr;
     std::unique_ptr<Engine> _engine;
     int64_t _uncreditedMicros = 0;
 };
