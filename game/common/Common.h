@@ -201,8 +201,6 @@ public:
     void showTextAll();
     // Shows the speaker's name in the name frame.
     void changeSpeaker(std::string name);
-    // The scenario's line height for a label of `size`.
-    static int getScenarioLineHeight(float size);
     // The scenario taps: began claims the touch, ended advances the scenario.
     bool onTouchBegan(eng::Touch* touch, eng::Event* event) override;
     void onTouchMoved(eng::Touch* touch, eng::Event* event) override;
@@ -218,8 +216,10 @@ public:
     static std::string numberFormatMeisu(long long value, std::string suffix);
     // A new text label in the game's font at `size` (see the font-mode rules in Format.cpp).
     static eng::RefPtr<eng::Label> createWithFont(std::string text, std::string fontFile, int size);
-    // The line height, in label units, that goes with a label of `size`.
+    // The line height, in label units, that goes with a label of `size`; and the
+    // taller one of the scenario player.
     static int getLineHeight(float size);
+    static int getScenarioLineHeight(float size);
     // Month, day, hour and minute of the device's local time: "MM/DD hh:mm".
     static std::string getDateTimeString();
 
