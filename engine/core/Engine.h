@@ -17,6 +17,7 @@
 #include "engine/core/Scheduler.h"
 #include "engine/event/EventDispatcher.h"
 #include "engine/event/NotificationCenter.h"
+#include "engine/gfx/AnimationCache.h"
 #include "engine/gfx/SpriteFrameCache.h"
 #include "engine/gfx/TextureCache.h"
 #include "engine/platform/FileUtils.h"
@@ -54,6 +55,7 @@ public:
     FileUtils& getFileUtils() { return _fileUtils; }
     TextureCache& getTextureCache() { return _textureCache; }
     SpriteFrameCache& getSpriteFrameCache() { return _spriteFrameCache; }
+    AnimationCache& getAnimationCache() { return _animationCache; }
     KeyValueStore* getKeyValueStore() { return _keyValueStore.get(); }
     WallClock& getWallClock() { return *_wallClock; }
     Random& getRandom() { return *_random; }
@@ -70,6 +72,7 @@ private:
     FileUtils _fileUtils;
     TextureCache _textureCache{_fileUtils};
     SpriteFrameCache _spriteFrameCache{_fileUtils, _textureCache};
+    AnimationCache _animationCache;
     GameThreadQueue _gameThreadQueue;
     NotificationCenter _notificationCenter;
     Scheduler _scheduler;
