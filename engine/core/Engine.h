@@ -18,6 +18,9 @@
 #include "engine/core/Scheduler.h"
 #include "engine/event/EventDispatcher.h"
 #include "engine/event/NotificationCenter.h"
+#include "engine/gfx/AnimationCache.h"
+#include "engine/gfx/SpriteFrameCache.h"
+#include "engine/gfx/TextureCache.h"
 #include "engine/java/Java.h"
 #include "engine/net/HttpClient.h"
 #include "engine/net/HttpTransport.h"
@@ -57,6 +60,9 @@ public:
     EventDispatcher& getEventDispatcher() { return _eventDispatcher; }
     NotificationCenter& getNotificationCenter() { return _notificationCenter; }
     FileUtils& getFileUtils() { return _fileUtils; }
+    TextureCache& getTextureCache() { return _textureCache; }
+    SpriteFrameCache& getSpriteFrameCache() { return _spriteFrameCache; }
+    AnimationCache& getAnimationCache() { return _animationCache; }
     KeyValueStore* getKeyValueStore() { return _keyValueStore.get(); }
     WallClock& getWallClock() { return *_wallClock; }
     Random& getRandom() { return *_random; }
@@ -73,6 +79,9 @@ private:
     std::unique_ptr<WallClock> _wallClock;
     std::unique_ptr<Random> _random;
     FileUtils _fileUtils;
+    TextureCache _textureCache{_fileUtils};
+    SpriteFrameCache _spriteFrameCache{_fileUtils, _textureCache};
+    AnimationCache _animationCache;
     GameThreadQueue _gameThreadQueue;
     NotificationCenter _notificationCenter;
     Scheduler _scheduler;
