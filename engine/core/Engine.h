@@ -17,6 +17,8 @@
 #include "engine/core/Scheduler.h"
 #include "engine/event/EventDispatcher.h"
 #include "engine/event/NotificationCenter.h"
+#include "engine/gfx/SpriteFrameCache.h"
+#include "engine/gfx/TextureCache.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/GameThreadQueue.h"
 #include "engine/platform/KeyValueStore.h"
@@ -50,6 +52,8 @@ public:
     EventDispatcher& getEventDispatcher() { return _eventDispatcher; }
     NotificationCenter& getNotificationCenter() { return _notificationCenter; }
     FileUtils& getFileUtils() { return _fileUtils; }
+    TextureCache& getTextureCache() { return _textureCache; }
+    SpriteFrameCache& getSpriteFrameCache() { return _spriteFrameCache; }
     KeyValueStore* getKeyValueStore() { return _keyValueStore.get(); }
     WallClock& getWallClock() { return *_wallClock; }
     Random& getRandom() { return *_random; }
@@ -63,6 +67,8 @@ private:
     std::unique_ptr<WallClock> _wallClock;
     std::unique_ptr<Random> _random;
     FileUtils _fileUtils;
+    TextureCache _textureCache{_fileUtils};
+    SpriteFrameCache _spriteFrameCache{_fileUtils, _textureCache};
     GameThreadQueue _gameThreadQueue;
     NotificationCenter _notificationCenter;
     Scheduler _scheduler;
