@@ -12,6 +12,7 @@
 // one accessor; its `getInstance()` returns the current engine's.
 
 #include "engine/action/ActionManager.h"
+#include "engine/armature/ArmatureDataManager.h"
 #include "engine/base/Log.h"
 #include "engine/core/Director.h"
 #include "engine/core/Scheduler.h"
@@ -24,6 +25,7 @@
 #include "engine/platform/KeyValueStore.h"
 #include "engine/platform/Random.h"
 #include "engine/platform/WallClock.h"
+#include "engine/ui/LayoutReader.h"
 
 #include <memory>
 
@@ -58,6 +60,8 @@ public:
     WallClock& getWallClock() { return *_wallClock; }
     Random& getRandom() { return *_random; }
     GameThreadQueue& getGameThreadQueue() { return _gameThreadQueue; }
+    ui::LayoutReader& getLayoutReader() { return _layoutReader; }
+    armature::ArmatureDataManager& getArmatureDataManager() { return _armatureDataManager; }
 
 private:
     Engine* _previousEngine;
@@ -75,6 +79,8 @@ private:
     ActionManager _actionManager;
     EventDispatcher _eventDispatcher;
     Director _director;
+    ui::LayoutReader _layoutReader;
+    armature::ArmatureDataManager _armatureDataManager;
 };
 
 }  // namespace eng
