@@ -12,6 +12,7 @@
 // one accessor; its `getInstance()` returns the current engine's.
 
 #include "engine/action/ActionManager.h"
+#include "engine/armature/ArmatureDataManager.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/base/Log.h"
 #include "engine/core/Director.h"
@@ -29,6 +30,7 @@
 #include "engine/platform/KeyValueStore.h"
 #include "engine/platform/Random.h"
 #include "engine/platform/WallClock.h"
+#include "engine/ui/LayoutReader.h"
 
 #include <memory>
 
@@ -67,6 +69,8 @@ public:
     WallClock& getWallClock() { return *_wallClock; }
     Random& getRandom() { return *_random; }
     GameThreadQueue& getGameThreadQueue() { return _gameThreadQueue; }
+    ui::LayoutReader& getLayoutReader() { return _layoutReader; }
+    armature::ArmatureDataManager& getArmatureDataManager() { return _armatureDataManager; }
     AudioEngine& getAudioEngine() { return *_audio; }
     Java& getJava() { return *_java; }
     HttpClient& getHttpClient() { return _httpClient; }
@@ -88,6 +92,8 @@ private:
     ActionManager _actionManager;
     EventDispatcher _eventDispatcher;
     Director _director;
+    ui::LayoutReader _layoutReader;
+    armature::ArmatureDataManager _armatureDataManager;
     std::unique_ptr<AudioEngine> _audio;
     std::unique_ptr<Java> _java;
     // Last, so it goes first: the replies it still holds are released while
