@@ -12,11 +12,15 @@
 // one accessor; its `getInstance()` returns the current engine's.
 
 #include "engine/action/ActionManager.h"
+#include "engine/audio/AudioEngine.h"
 #include "engine/base/Log.h"
 #include "engine/core/Director.h"
 #include "engine/core/Scheduler.h"
 #include "engine/event/EventDispatcher.h"
 #include "engine/event/NotificationCenter.h"
+#include "engine/java/Java.h"
+#include "engine/net/HttpClient.h"
+#include "engine/net/HttpTransport.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/GameThreadQueue.h"
 #include "engine/platform/KeyValueStore.h"
@@ -33,6 +37,9 @@ struct EngineServices {
     std::unique_ptr<WallClock> wallClock;          // default: SystemWallClock
     std::unique_ptr<Random> random;                // default: SystemRandom
     std::unique_ptr<LogSink> logSink;              // installed while the engine lives; default: keep the current
+    std::unique_ptr<AudioEngine> audio;            // default: NullAudio
+    std::unique_ptr<Java> java;                    // default: a JavaRegistry with no methods
+    std::unique_ptr<HttpTransport> httpTransport;  // default: CurlTransport
 };
 
 class Engine {
@@ -54,6 +61,9 @@ public:
     WallClock& getWallClock() { return *_wallClock; }
     Random& getRandom() { return *_random; }
     GameThreadQueue& getGameThreadQueue() { return _gameThreadQueue; }
+    AudioEngine& getAudioEngine() { return *_audio; }
+    Java& getJava() { return *_java; }
+    HttpClient& getHttpClient() { return _httpClient; }
 
 private:
     Engine* _previousEngine;
@@ -69,6 +79,11 @@ private:
     ActionManager _actionManager;
     EventDispatcher _eventDispatcher;
     Director _director;
+    std::unique_ptr<AudioEngine> _audio;
+    std::unique_ptr<Java> _java;
+    // Last, so it goes first: the replies it still holds are released while
+    // every other subsystem exists.
+    HttpClient _httpClient;
 };
 
 }  // namespace eng
