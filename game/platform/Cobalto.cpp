@@ -4,7 +4,12 @@
 
 #include "engine/base/Log.h"
 #include "engine/base/NumberText.h"
+#include "engine/java/Java.h"
+#include "engine/net/HttpClient.h"
+#include "game/common/Settings.h"
+#include "game/platform/JavaClasses.h"
 #include "game/platform/JsonValue.h"
+#include "game/platform/PercentEncode.h"
 
 namespace {
 
@@ -45,6 +50,32 @@ Cobalto* Cobalto::sInstance = nullptr;
 Cobalto* Cobalto::getInstance() {
     if (sInstance == nullptr) sInstance = new Cobalto();
     return sInstance;
+}
+
+void Cobalto::loadCobalto(DoneCallback done) {
+    const std::string versionNo = getVersionNo();
+    eng::log("Cobalto:VersionNo:%s", versionNo.c_str());
+    const std::string uniqueId = getUniqueId();
+
+    const eng::ValueMap settings = Settings::load();
+    auto request = eng::HttpRequest::create();
+    request->setUrl(requestUrl(Settings::getString(settings, "app/AD_SETTINGS_URL"), uniqueId, versionNo));
+    request->setRequestType(eng::HttpRequest::Type::GET);
+    request->setHeaders({"Content-Type: application/json; charset=utf-8"});
+    request->setUserName(Settings::getString(settings, "app/AD_SETTINGS_USER"));
+    request->setPassword(Settings::getString(settings, "app/AD_SETTINGS_PASSWORD"));
+    request->setResponseCallback([done](eng::HttpClient*, eng::HttpResponse* response) {
+        handleResponse(response->isSucceed(), response->getResponseDataString(), done);
+    });
+    eng::HttpClient::getInstance()->send(request);
+    // The credentials travel in the request's own fields, so the address holds none.
+    eng::log("Cobalto.requestURL:%s", request->getUrl().c_str());
+}
+
+std::string Cobalto::requestUrl(const std::string& baseUrl, const std::string& uniqueId,
+                                const std::string& versionNo) {
+    return baseUrl + eng::formatString("/cobalto/Applications/getInfo?unique_id=%s&platform_id=%d&version_no=%s",
+                                       percentEncode(uniqueId).c_str(), 2, percentEncode(versionNo).c_str());
 }
 
 void Cobalto::handleResponse(bool succeeded, const std::string& body, DoneCallback done) {
@@ -113,4 +144,12 @@ int Cobalto::getAdTypeCount(const std::string& type) {
 int Cobalto::getReleaseStatus() {
     const auto entry = adSetting.find(kReleaseStatus);
     return entry == adSetting.end() ? kAbsent : entry->second.asInt();
+}
+
+std::string Cobalto::getVersionNo() {
+    return eng::Java::getInstance()->callStaticString(kCobaltoClass, "getVersionNo", "()Ljava/lang/String;");
+}
+
+std::string Cobalto::getUniqueId() {
+    return eng::Java::getInstance()->callStaticString(kCobaltoClass, "getUniqueId", "()Ljava/lang/String;");
 }
