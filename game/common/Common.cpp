@@ -8,7 +8,6 @@
 #include "engine/event/EventListenerTouchOneByOne.h"
 #include "engine/event/NotificationCenter.h"
 #include "engine/gfx/AnimationCache.h"
-#include "engine/gfx/Label.h"
 #include "engine/gfx/SpriteFrameCache.h"
 #include "engine/platform/KeyValueStore.h"
 #include "engine/ui/Button.h"

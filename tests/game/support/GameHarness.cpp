@@ -10,10 +10,13 @@
 #include "engine/core/Application.h"
 #include "engine/core/Director.h"
 #include "engine/core/TransitionScene.h"
+#include "engine/core/Scene.h"
+#include "engine/platform/Plist.h"
 #include "engine/platform/SqliteKeyValueStore.h"
 #include "game/app/AppInit.h"
 #include "game/app/GameManager.h"
 #include "game/common/Common.h"
+#include "game/common/Settings.h"
 #include "game/platform/Cobalto.h"
 #include "tests/game/support/NodePath.h"
 
@@ -137,6 +140,7 @@ bool GameHarness::runUntil(const std::function<bool()>& done, double maxSeconds)
 
 bool GameHarness::deliverHttp(size_t transfers) {
     if (!_network->waitForTransfers(transfers)) return false;
+    _network->release(transfers);
     // The worker hands each reply to the game-thread queue just after the transfer.
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
     while (_engine.engine().getGameThreadQueue().pending() == 0) {
@@ -153,6 +157,19 @@ bool GameHarness::tap(std::string_view path) {
     const eng::Size size = node->getContentSize();
     tapAt(node->convertToWorldSpace(eng::Vec2(size.width / 2, size.height / 2)));
     return true;
+}
+
+void GameHarness::enterScene(int sceneId, const std::function<eng::RefPtr<eng::Scene>()>& createScene) {
+    GameManager::getInstance()->sceneId = sceneId;
+    eng::Director::getInstance()->replaceScene(createScene());
+    step();
+}
+
+void GameHarness::writeServerSettings(const std::function<void(eng::ValueMap& tree)>& change) {
+    eng::FileUtils& files = _engine.engine().getFileUtils();
+    eng::ValueMap tree = files.getValueMapFromFile(Settings::kAssetFileName);
+    change(tree);
+    files.writeStringToFile(eng::writePlist(eng::Value(std::move(tree))), files.getWritablePath() + Settings::kServerFileName);
 }
 
 void GameHarness::background() { eng::Application::getInstance()->onEnterBackground(); }

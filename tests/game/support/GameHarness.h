@@ -16,6 +16,8 @@
 
 #include "engine/audio/RecordingAudio.h"
 #include "engine/base/LogRecorder.h"
+#include "engine/base/Ref.h"
+#include "engine/base/Value.h"
 #include "engine/java/JavaRegistry.h"
 #include "tests/game/support/ScriptedHttpTransport.h"
 #include "tests/support/TestEngine.h"
@@ -63,8 +65,8 @@ public:
     int advance(double seconds) { return _engine.advance(seconds); }
     // Runs frames until `done` holds, for at most `maxSeconds`; whether it held.
     bool runUntil(const std::function<bool()>& done, double maxSeconds);
-    // Waits (in real time) until the network has answered `transfers` requests in
-    // all, then runs one frame, which delivers the replies to the game.
+    // Waits (in real time) until the game has sent `transfers` requests in all, lets
+    // the network answer them, then runs one frame, which delivers the replies.
     bool deliverHttp(size_t transfers);
 
     // Taps the centre of the node at `path` (NodePath.h) below the running scene's
@@ -72,6 +74,14 @@ public:
     bool tap(std::string_view path);
     // A press and a release at a point in design coordinates.
     void tapAt(const eng::Vec2& point) { _engine.tap(point); }
+
+    // Sets GameManager's sceneId, creates the scene (its constructor sees that id, as
+    // after a tab tap) and makes it the running scene at the next frame, which runs.
+    void enterScene(int sceneId, const std::function<eng::RefPtr<eng::Scene>()>& createScene);
+
+    // Writes "settings_server.plist" into the writable directory: the asset settings
+    // tree with `change` applied. The next scene (or launch) reads it.
+    void writeServerSettings(const std::function<void(eng::ValueMap& tree)>& change);
 
     // The pause handler; then, `awaySeconds` later on the wall clock, the resume handler.
     void background();

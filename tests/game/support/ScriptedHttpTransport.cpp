@@ -1,5 +1,6 @@
 #include "tests/game/support/ScriptedHttpTransport.h"
 
+#include <algorithm>
 #include <chrono>
 
 namespace game::test {
@@ -15,16 +16,33 @@ void ScriptedHttpTransport::reply(const std::string& urlPrefix, eng::HttpOutcome
     _replies.emplace_back(urlPrefix, std::move(outcome));
 }
 
-eng::HttpOutcome ScriptedHttpTransport::perform(const eng::HttpTransfer& transfer, std::stop_token) {
-    std::lock_guard lock(_mutex);
+eng::HttpOutcome ScriptedHttpTransport::perform(const eng::HttpTransfer& transfer, std::stop_token stop) {
+    std::unique_lock lock(_mutex);
+    const size_t index = _transfers.size();
     _transfers.push_back(transfer);
-    _performed.notify_all();
-    for (const auto& [prefix, outcome] : _replies) {
-        if (transfer.url.starts_with(prefix)) return outcome;
+    _changed.notify_all();
+    eng::HttpOutcome outcome;
+    if (!_changed.wait(lock, stop, [&] { return _released > index; })) {
+        outcome.error = "cancelled";
+        return outcome;
     }
-    eng::HttpOutcome refused;
-    refused.error = "connection refused (no network in the game harness)";
-    return refused;
+    outcome.error = "connection refused (no network in the game harness)";
+    for (const auto& [prefix, reply] : _replies) {
+        if (transfer.url.starts_with(prefix)) {
+            outcome = reply;
+            break;
+        }
+    }
+    ++_answered;
+    _changed.notify_all();
+    return outcome;
+}
+
+void ScriptedHttpTransport::release(size_t count) {
+    std::unique_lock lock(_mutex);
+    _released = std::max(_released, count);
+    _changed.notify_all();
+    _changed.wait(lock, [&] { return _answered >= std::min(_released, _transfers.size()); });
 }
 
 std::vector<eng::HttpTransfer> ScriptedHttpTransport::transfers() const {
@@ -34,8 +52,8 @@ std::vector<eng::HttpTransfer> ScriptedHttpTransport::transfers() const {
 
 bool ScriptedHttpTransport::waitForTransfers(size_t count, double timeoutSeconds) const {
     std::unique_lock lock(_mutex);
-    return _performed.wait_for(lock, std::chrono::duration<double>(timeoutSeconds),
-                               [&] { return _transfers.size() >= count; });
+    return _changed.wait_for(lock, std::chrono::duration<double>(timeoutSeconds),
+                             [&] { return _transfers.size() >= count; });
 }
 
 }  // namespace game::test
