@@ -2,7 +2,6 @@
 
 #include "tools/artgen/Utf8.h"
 
-
 namespace artgen {
 
 namespace {
