@@ -77,27 +77,27 @@ bool parseDirective(std::string_view text, size_t start, size_t limit, Directive
 // printf of one number with a directive this file has put together itself from
 // checked parts, so the format is never the caller's text.
 template <typename T>
-std::string printNumber(const std::string& spec, T value) {
+std::string printNumber(const std::string& printfText, T value) {
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wformat-nonliteral"
-    const int size = std::snprintf(nullptr, 0, spec.c_str(), value);
+    const int size = std::snprintf(nullptr, 0, printfText.c_str(), value);
     if (size <= 0) return {};
     std::string out(static_cast<size_t>(size) + 1, '\0');
-    std::snprintf(out.data(), out.size(), spec.c_str(), value);
+    std::snprintf(out.data(), out.size(), printfText.c_str(), value);
 #pragma GCC diagnostic pop
     out.pop_back();
     return out;
 }
 
-std::string numberSpec(const Directive& d, std::string_view allowedFlags, std::string_view lengthAndLetter) {
-    std::string spec = "%";
+std::string printfDirective(const Directive& d, std::string_view allowedFlags, std::string_view lengthAndLetter) {
+    std::string text = "%";
     for (char flag : d.flags) {
-        if (allowedFlags.find(flag) != std::string_view::npos) spec += flag;
+        if (allowedFlags.find(flag) != std::string_view::npos) text += flag;
     }
-    if (d.width > 0) spec += std::to_string(d.width);
-    if (d.hasPrecision) spec += "." + std::to_string(d.precision);
-    spec += lengthAndLetter;
-    return spec;
+    if (d.width > 0) text += std::to_string(d.width);
+    if (d.hasPrecision) text += "." + std::to_string(d.precision);
+    text += lengthAndLetter;
+    return text;
 }
 
 std::string padded(std::string text, const Directive& d) {
@@ -148,10 +148,10 @@ std::string substitute(const Directive& d, const FormatArg& arg) {
         }
         case Conversion::Integer:
             if (isText) return padded(asText(arg), d);
-            return printNumber(numberSpec(d, "-+ 0", "lld"), static_cast<long long>(asInteger(arg)));
+            return printNumber(printfDirective(d, "-+ 0", "lld"), static_cast<long long>(asInteger(arg)));
         case Conversion::Unsigned:
             if (isText) return padded(asText(arg), d);
-            return printNumber(numberSpec(d, "-0", "llu"),
+            return printNumber(printfDirective(d, "-0", "llu"),
                                static_cast<unsigned long long>(static_cast<uint64_t>(asInteger(arg))));
         case Conversion::Floating: {
             if (isText) return padded(asText(arg), d);
@@ -159,7 +159,7 @@ std::string substitute(const Directive& d, const FormatArg& arg) {
             const double number = std::holds_alternative<double>(value)
                                       ? std::get<double>(value)
                                       : static_cast<double>(std::get<int64_t>(value));
-            return printNumber(numberSpec(d, "-+ #0", std::string(1, d.letter)), number);
+            return printNumber(printfDirective(d, "-+ #0", std::string(1, d.letter)), number);
         }
     }
     return {};

@@ -20,18 +20,14 @@ eng::ValueMap Settings::load(const eng::FileUtils& files) {
 
 const eng::Value* Settings::find(const eng::ValueMap& tree, std::string_view path) {
     const eng::ValueMap* map = &tree;
-    const eng::Value* value = nullptr;
-    size_t start = 0;
     while (true) {
-        if (map == nullptr) return nullptr;
-        const size_t slash = path.find('/', start);
-        const std::string key(path.substr(start, slash == std::string_view::npos ? std::string_view::npos : slash - start));
-        const auto found = map->find(key);
+        const size_t slash = path.find('/');
+        const auto found = map->find(std::string(path.substr(0, slash)));
         if (found == map->end()) return nullptr;
-        value = &found->second;
-        if (slash == std::string_view::npos) return value;
-        map = value->getType() == eng::Value::Type::Map ? &value->asValueMap() : nullptr;
-        start = slash + 1;
+        if (slash == std::string_view::npos) return &found->second;
+        if (found->second.getType() != eng::Value::Type::Map) return nullptr;
+        map = &found->second.asValueMap();
+        path.remove_prefix(slash + 1);
     }
 }
 
