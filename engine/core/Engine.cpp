@@ -1,0 +1,48 @@
+#include "engine/core/Engine.h"
+
+#include "engine/core/Scene.h"
+
+namespace eng {
+namespace {
+Engine* currentEngine = nullptr;
+}  // namespace
+
+Engine::Engine(EngineServices services)
+    : _previousEngine(currentEngine),
+      _logSink(std::move(services.logSink)),
+      _keyValueStore(std::move(services.keyValueStore)),
+      _wallClock(services.wallClock ? std::move(services.wallClock) : std::make_unique<SystemWallClock>()),
+      _random(services.random ? std::move(services.random) : std::make_unique<SystemRandom>()),
+      _actionManager(_scheduler),
+      _eventDispatcher([this]() -> Node* { return _director.getRunningScene(); }),
+      _director(_scheduler, _actionManager, _eventDispatcher, _gameThreadQueue) {
+    if (_logSink) _previousSink = setLogSink(_logSink.get());
+    currentEngine = this;
+}
+
+Engine::~Engine() {
+    // Take everything down while every subsystem still exists: destroying a scene,
+    // an action or a closure can reach back into any of them.
+    _director.end();
+    _actionManager.removeAllActions();
+    _scheduler.unscheduleAll();
+    _eventDispatcher.removeAllEventListeners();
+    _notificationCenter.removeEverything();
+    currentEngine = _previousEngine;
+    if (_logSink) setLogSink(_previousSink);
+}
+
+Engine* Engine::current() { return currentEngine; }
+
+// The accessors of the platform services owned by the engine.
+KeyValueStore* KeyValueStore::getInstance() {
+    return currentEngine ? currentEngine->getKeyValueStore() : nullptr;
+}
+
+FileUtils* FileUtils::getInstance() { return currentEngine ? &currentEngine->getFileUtils() : nullptr; }
+
+NotificationCenter* NotificationCenter::getInstance() {
+    return currentEngine ? &currentEngine->getNotificationCenter() : nullptr;
+}
+
+}  // namespace eng

@@ -1,0 +1,75 @@
+#pragma once
+// The engine: owns every subsystem, and is what the `getInstance()` accessors reach.
+//
+// `Engine::current()` is the engine constructed last and not yet destroyed, so game
+// code can call `Director::getInstance()`, `KeyValueStore::getInstance()` and so on as
+// if they were process-wide singletons while every test builds a fresh engine.
+// Destroying the engine takes the scene tree down (the running scene exits and is
+// cleaned up), drops every action, timer, listener and observer, and restores the
+// log sink it replaced.
+//
+// To add a subsystem: one member (constructed in the order of its dependencies) and
+// one accessor; its `getInstance()` returns the current engine's.
+
+#include "engine/action/ActionManager.h"
+#include "engine/base/Log.h"
+#include "engine/core/Director.h"
+#include "engine/core/Scheduler.h"
+#include "engine/event/EventDispatcher.h"
+#include "engine/event/NotificationCenter.h"
+#include "engine/platform/FileUtils.h"
+#include "engine/platform/GameThreadQueue.h"
+#include "engine/platform/KeyValueStore.h"
+#include "engine/platform/Random.h"
+#include "engine/platform/WallClock.h"
+
+#include <memory>
+
+namespace eng {
+
+// The services the engine is built with; what is left empty gets the platform's own.
+struct EngineServices {
+    std::unique_ptr<KeyValueStore> keyValueStore;  // required by the game; may stay empty in benchmarks
+    std::unique_ptr<WallClock> wallClock;          // default: SystemWallClock
+    std::unique_ptr<Random> random;                // default: SystemRandom
+    std::unique_ptr<LogSink> logSink;              // installed while the engine lives; default: keep the current
+};
+
+class Engine {
+public:
+    explicit Engine(EngineServices services = {});
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+    ~Engine();
+
+    static Engine* current();
+
+    Director& getDirector() { return _director; }
+    Scheduler& getScheduler() { return _scheduler; }
+    ActionManager& getActionManager() { return _actionManager; }
+    EventDispatcher& getEventDispatcher() { return _eventDispatcher; }
+    NotificationCenter& getNotificationCenter() { return _notificationCenter; }
+    FileUtils& getFileUtils() { return _fileUtils; }
+    KeyValueStore* getKeyValueStore() { return _keyValueStore.get(); }
+    WallClock& getWallClock() { return *_wallClock; }
+    Random& getRandom() { return *_random; }
+    GameThreadQueue& getGameThreadQueue() { return _gameThreadQueue; }
+    LogSink* getLogSink() { return _logSink.get(); }
+
+private:
+    Engine* _previousEngine;
+    LogSink* _previousSink = nullptr;
+    std::unique_ptr<LogSink> _logSink;
+    std::unique_ptr<KeyValueStore> _keyValueStore;
+    std::unique_ptr<WallClock> _wallClock;
+    std::unique_ptr<Random> _random;
+    FileUtils _fileUtils;
+    GameThreadQueue _gameThreadQueue;
+    NotificationCenter _notificationCenter;
+    Scheduler _scheduler;
+    ActionManager _actionManager;
+    EventDispatcher _eventDispatcher;
+    Director _director;
+};
+
+}  // namespace eng

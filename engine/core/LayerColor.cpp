@@ -1,0 +1,24 @@
+#include "engine/core/LayerColor.h"
+
+#include "engine/core/Director.h"
+
+namespace eng {
+
+RefPtr<LayerColor> LayerColor::create(const Color4B& color) {
+    Director* director = Director::getInstance();
+    const Size size = director ? director->getWinSize() : Size::ZERO;
+    return create(color, size.width, size.height);
+}
+
+RefPtr<LayerColor> LayerColor::create(const Color4B& color, float width, float height) {
+    return createWithInit<LayerColor>(color, width, height);
+}
+
+bool LayerColor::init(const Color4B& color, float width, float height) {
+    setColor(Color3B(color.r, color.g, color.b));
+    setOpacity(color.a);
+    setContentSize(Size(width, height));
+    return true;
+}
+
+}  // namespace eng
