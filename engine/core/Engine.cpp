@@ -1,6 +1,7 @@
 #include "engine/core/Engine.h"
 
 #include "engine/core/Scene.h"
+#include "engine/core/View.h"
 
 namespace eng {
 namespace {
@@ -17,6 +18,9 @@ Engine::Engine(EngineServices services)
       _eventDispatcher([this]() -> Node* { return _director.getRunningScene(); }),
       _director(_scheduler, _actionManager, _eventDispatcher, _gameThreadQueue) {
     if (_logSink) _previousSink = setLogSink(_logSink.get());
+    _director.setSceneDrawer([this](Scene& scene) {
+        if (const View* view = _director.getView()) _renderContext.drawScreenFrame(scene, *view);
+    });
     currentEngine = this;
 }
 

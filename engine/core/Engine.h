@@ -22,6 +22,7 @@
 #include "engine/platform/KeyValueStore.h"
 #include "engine/platform/Random.h"
 #include "engine/platform/WallClock.h"
+#include "engine/render/RenderContext.h"
 
 #include <memory>
 
@@ -55,6 +56,9 @@ public:
     Random& getRandom() { return *_random; }
     GameThreadQueue& getGameThreadQueue() { return _gameThreadQueue; }
     LogSink* getLogSink() { return _logSink.get(); }
+    // The screen's renderer (a NullRenderer until the host installs one) and the
+    // render textures being drawn into; the frame's render step draws through it.
+    RenderContext& getRenderContext() { return _renderContext; }
 
 private:
     Engine* _previousEngine;
@@ -65,6 +69,7 @@ private:
     std::unique_ptr<Random> _random;
     FileUtils _fileUtils;
     GameThreadQueue _gameThreadQueue;
+    RenderContext _renderContext;
     NotificationCenter _notificationCenter;
     Scheduler _scheduler;
     ActionManager _actionManager;
