@@ -55,7 +55,6 @@ public:
     WallClock& getWallClock() { return *_wallClock; }
     Random& getRandom() { return *_random; }
     GameThreadQueue& getGameThreadQueue() { return _gameThreadQueue; }
-    LogSink* getLogSink() { return _logSink.get(); }
     // The screen's renderer (a NullRenderer until the host installs one) and the
     // render textures being drawn into; the frame's render step draws through it.
     RenderContext& getRenderContext() { return _renderContext; }

@@ -1,6 +1,7 @@
 #include "engine/core/LayerColor.h"
 
 #include "engine/core/Director.h"
+#include "engine/render/Renderer.h"
 
 namespace eng {
 
@@ -19,6 +20,11 @@ bool LayerColor::init(const Color4B& color, float width, float height) {
     setOpacity(color.a);
     setContentSize(Size(width, height));
     return true;
+}
+
+void LayerColor::draw(Renderer& renderer, const AffineTransform& transform) {
+    renderer.drawSolidQuad(quadCornersOf(transform, getContentSize()),
+                           Color4B(getDisplayedColor(), getDisplayedOpacity()));
 }
 
 }  // namespace eng

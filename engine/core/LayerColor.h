@@ -1,7 +1,7 @@
 #pragma once
-// A layer filled with one colour: its colour and opacity (cascading like any node's)
-// give the fill, its content size the area. The fade transition's black veil is one.
-// Painting the fill is the renderer's part: this class only holds what to paint.
+// A layer filled with one colour: its displayed colour and opacity (cascading like
+// any node's) give the fill, its content size the area. The fade transition's black
+// veil is one.
 
 #include "engine/core/Layer.h"
 
@@ -14,6 +14,8 @@ public:
     static RefPtr<LayerColor> create(const Color4B& color, float width, float height);
     using Layer::init;
     bool init(const Color4B& color, float width, float height);
+
+    void draw(Renderer& renderer, const AffineTransform& transform) override;
 };
 
 }  // namespace eng

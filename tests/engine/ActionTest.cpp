@@ -260,7 +260,7 @@ TEST_F(ActionTest, AnActionRunsOnOneNodeAtATime) {
     scene->addChild(other);
     node->runAction(move);
     other->runAction(move);
-    EXPECT_TRUE(engine.log().contains("already running"));
+    EXPECT_TRUE(engine.logged("already running"));
     run(6);
     EXPECT_EQ(node->getPosition(), Vec2(10, 0));
     EXPECT_EQ(other->getPosition(), Vec2::ZERO);

@@ -2,9 +2,11 @@
 #include "engine/action/RepeatForever.h"
 #include "engine/core/Director.h"
 #include "engine/core/Scene.h"
+#include "engine/core/LayerColor.h"
 #include "engine/core/TransitionFade.h"
 #include "engine/event/EventDispatcher.h"
 #include "engine/event/EventListenerTouchOneByOne.h"
+#include "engine/render/Renderer.h"
 #include "tests/support/EngineFixture.h"
 #include "tests/support/Probe.h"
 
@@ -184,9 +186,14 @@ TEST_F(DirectorTest, FadeTransitionPausesTheOutgoingSceneBlocksInputAndFinishesA
     EXPECT_TRUE(ticked("B:action@1"));
     EXPECT_FALSE(ticked("A:timer@1"));
 
-    run(29);  // 0.5 s of 2: the veil is half way to black
-    EXPECT_EQ(fade->getVeil()->getOpacity(), 128);
-    EXPECT_EQ(fade->getVeil()->getColor(), Color3B::BLACK);
+    run(29);  // 0.5 s of 2: the veil is half way to black, over the outgoing scene
+    RecordingRenderer renderer;
+    fade->getOutScene()->addChild(LayerColor::create(Color4B::WHITE));
+    fade->visit(renderer, AffineTransform::IDENTITY);
+    ASSERT_EQ(renderer.commands().size(), 2u);
+    EXPECT_EQ(renderer.commands()[0].color, Color4B::WHITE);
+    EXPECT_EQ(renderer.commands()[1].color, Color4B(0, 0, 0, 128));
+    EXPECT_EQ(renderer.commands()[1].corners[2], Vec2(640, 1136));
     ++frame;
     engine.press(Vec2(5, 5));  // frames 31 and 32: dropped
     ++frame;
@@ -243,7 +250,7 @@ TEST_F(DirectorTest, SettingsAreKept) {
     engine.step();
     EXPECT_EQ(director().getFrameClock().now(), 33333);
     director().replaceScene(nullptr);
-    EXPECT_TRUE(engine.log().contains("replaceScene"));
+    EXPECT_TRUE(engine.logged("replaceScene"));
 }
 
 }  // namespace

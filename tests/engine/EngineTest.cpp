@@ -2,9 +2,10 @@
 
 #include "engine/core/Application.h"
 #include "engine/core/Scene.h"
-#include "tests/support/FakeKeyValueStore.h"
-#include "tests/support/LogCapture.h"
+#include "engine/base/LogRecorder.h"
+#include "engine/platform/MemoryKeyValueStore.h"
 #include "tests/support/Probe.h"
+#include "tests/support/TestEngine.h"
 
 #include <gtest/gtest.h>
 
@@ -16,7 +17,7 @@ TEST(Engine, SingletonAccessorsReachTheNewestEngineAndComeBackAfterIt) {
     EXPECT_EQ(Director::getInstance(), nullptr);
     EXPECT_EQ(KeyValueStore::getInstance(), nullptr);
     EngineServices services;
-    services.keyValueStore = std::make_unique<FakeKeyValueStore>();
+    services.keyValueStore = std::make_unique<MemoryKeyValueStore>();
     KeyValueStore* store = services.keyValueStore.get();
     Engine outer(std::move(services));
     EXPECT_EQ(Engine::current(), &outer);
@@ -33,16 +34,15 @@ TEST(Engine, SingletonAccessorsReachTheNewestEngineAndComeBackAfterIt) {
 
 TEST(Engine, DestructionTakesTheSceneTreeDownAndRestoresTheLogSink) {
     Journal journal;
-    LogCapture outside;
-    LogSink* before = setLogSink(&outside);
+    LogRecorder outside;
     {
         EngineServices services;
-        auto capture = std::make_unique<LogCapture>();
-        LogCapture* inside = capture.get();
-        services.logSink = std::move(capture);
+        auto recorder = std::make_unique<LogRecorder>();
+        LogRecorder* inside = recorder.get();
+        services.logSink = std::move(recorder);
         Engine engine(std::move(services));
         log("inside");
-        EXPECT_TRUE(inside->contains("inside"));
+        EXPECT_EQ(inside->messages(), std::vector<std::string>{"inside"});
         auto scene = ProbeScene::create("scene", &journal);
         auto child = ProbeNode::create("child", &journal);
         scene->addChild(child);
@@ -57,8 +57,31 @@ TEST(Engine, DestructionTakesTheSceneTreeDownAndRestoresTheLogSink) {
                                 "child:onExit", "scene:cleanup", "child:cleanup", "scene:destroyed",
                                 "child:destroyed"}));
     log("outside");
-    EXPECT_TRUE(outside.contains("outside"));
-    EXPECT_EQ(setLogSink(before), &outside);
+    EXPECT_EQ(outside.messages(), std::vector<std::string>{"outside"});
+}
+
+TEST(TestEngine, WallClockFollowsFrameTimeAndTheStoreCanBeChosen) {
+    TestEngineOptions options;
+    std::string storeDirectory;
+    options.makeStore = [&](const std::string& writablePath) {
+        storeDirectory = writablePath;
+        return std::make_unique<MemoryKeyValueStore>();
+    };
+    TestEngine engine(options);
+    EXPECT_EQ(storeDirectory, engine.writablePath());
+    EXPECT_EQ(FileUtils::getInstance()->getWritablePath(), engine.writablePath());
+    EXPECT_EQ(engine.memoryStore(), nullptr);
+    const int64_t start = engine.wallClock().now();
+    EXPECT_EQ(engine.advance(1.5), 90);
+    EXPECT_EQ(engine.wallClock().now(), start + 1);
+    engine.step(30);
+    EXPECT_EQ(engine.wallClock().now(), start + 2);
+    engine.wallClock().advance(100);  // time away, as a background test moves it
+    engine.step(60);
+    EXPECT_EQ(engine.wallClock().now(), start + 103);
+    engine.director().stopAnimation();
+    EXPECT_EQ(engine.advance(0.05), 3);  // counted, though nothing runs
+    EXPECT_EQ(engine.wallClock().now(), start + 103);
 }
 
 TEST(Application, ConstructionRegistersTheRunningApplication) {

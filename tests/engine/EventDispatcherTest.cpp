@@ -237,7 +237,7 @@ TEST_F(EventDispatcherTest, RegistrationMistakesAreRefused) {
     dispatcher().addEventListenerWithSceneGraphPriority(listener("orphan"), nullptr);
     touch(Code::Began);
     EXPECT_EQ(journal, std::vector<std::string>{"l:began"});
-    EXPECT_EQ(engine.log().lines().size(), 3u);
+    EXPECT_EQ(engine.log().messages().size(), 3u);
 }
 
 }  // namespace

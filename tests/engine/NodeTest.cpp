@@ -1,7 +1,9 @@
 #include "engine/core/Layer.h"
+#include "engine/core/LayerColor.h"
 #include "engine/core/Node.h"
 #include "engine/core/Scene.h"
 #include "tests/support/EngineFixture.h"
+#include "engine/render/Renderer.h"
 #include "tests/support/Probe.h"
 
 #include <cmath>
@@ -135,7 +137,7 @@ TEST_F(NodeTest, AddingTwiceOrBelowItselfIsRefused) {
     child->addChild(parent);
     parent->addChild(parent);
     EXPECT_EQ(parent->getParent(), nullptr);
-    EXPECT_EQ(engine.log().lines().size(), 3u);
+    EXPECT_EQ(engine.log().messages().size(), 3u);
 }
 
 TEST_F(NodeTest, TransformsPlaceTheAnchorAtThePositionInTheParent) {
@@ -248,6 +250,32 @@ TEST_F(NodeTest, ChildRemovingASiblingDuringExitIsSafe) {
     EXPECT_EQ(parent->getChildrenCount(), 0u);
     EXPECT_FALSE(sibling->isRunning());
     EXPECT_EQ(sibling->getParent(), nullptr);
+}
+
+TEST_F(NodeTest, VisitDrawsVisibleNodesInDrawOrderWithTheirTransformAndDisplayedColour) {
+    auto root = Node::create();
+    root->setPosition(100, 0);
+    root->setOpacity(128);
+    auto back = LayerColor::create(Color4B(255, 0, 0, 255), 10, 10);
+    auto front = LayerColor::create(Color4B(0, 0, 255, 255), 20, 10);
+    front->setPosition(5, 5);
+    front->setScale(2);
+    auto hidden = LayerColor::create(Color4B(0, 255, 0, 255), 10, 10);
+    hidden->setVisible(false);
+    hidden->addChild(LayerColor::create(Color4B::WHITE, 1, 1));
+    root->addChild(front, 2);
+    root->addChild(hidden, 1);
+    root->addChild(back, 0);
+    RecordingRenderer renderer;
+    root->visit(renderer, AffineTransform::IDENTITY);
+    const auto& commands = renderer.commands();
+    ASSERT_EQ(commands.size(), 2u);
+    EXPECT_EQ(commands[0].color, Color4B(255, 0, 0, 128));
+    EXPECT_EQ(commands[0].corners[0], Vec2(100, 0));
+    EXPECT_EQ(commands[0].corners[2], Vec2(110, 10));
+    EXPECT_EQ(commands[1].color, Color4B(0, 0, 255, 128));
+    EXPECT_EQ(commands[1].corners[0], Vec2(105, 5));
+    EXPECT_EQ(commands[1].corners[2], Vec2(145, 25));
 }
 
 }  // namespace

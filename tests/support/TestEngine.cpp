@@ -1,7 +1,8 @@
 #include "tests/support/TestEngine.h"
 
 #include "engine/core/Scene.h"
-#include "tests/support/FakeKeyValueStore.h"
+
+#include <algorithm>
 
 namespace eng::test {
 
@@ -9,11 +10,17 @@ TestEngine::TestEngine(const TestEngineOptions& options) {
     EngineServices services;
     auto wallClock = std::make_unique<ManualWallClock>(options.wallClockStart, options.utcOffsetSeconds);
     auto random = std::make_unique<ScriptedRandom>(options.randomSeed);
-    auto log = std::make_unique<LogCapture>();
+    auto log = std::make_unique<LogRecorder>();
     _wallClock = wallClock.get();
     _random = random.get();
     _log = log.get();
-    services.keyValueStore = std::make_unique<FakeKeyValueStore>();
+    if (options.makeStore) {
+        services.keyValueStore = options.makeStore(_writable.path());
+    } else {
+        auto store = std::make_unique<MemoryKeyValueStore>();
+        _memoryStore = store.get();
+        services.keyValueStore = std::move(store);
+    }
     services.wallClock = std::move(wallClock);
     services.random = std::move(random);
     services.logSink = std::move(log);
@@ -31,6 +38,12 @@ TestEngine::TestEngine(const TestEngineOptions& options) {
 }
 
 TestEngine::~TestEngine() = default;
+
+bool TestEngine::logged(std::string_view text) const {
+    const auto messages = _log->messages();
+    return std::any_of(messages.begin(), messages.end(),
+                       [&](const std::string& m) { return m.find(text) != std::string::npos; });
+}
 
 void TestEngine::step(int frames) {
     Director& director = _engine->getDirector();

@@ -6,10 +6,14 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/View.h"
-#include "tests/support/LogCapture.h"
+#include "engine/base/LogRecorder.h"
+#include "engine/platform/MemoryKeyValueStore.h"
 #include "tests/support/TemporaryDirectory.h"
 
 #include <cstdint>
+#include <functional>
+#include <memory>
+#include <string_view>
 
 namespace eng::test {
 
@@ -22,6 +26,8 @@ struct TestEngineOptions {
     int64_t wallClockStart = 1'700'000'000;
     int32_t utcOffsetSeconds = 0;
     uint64_t randomSeed = 1;
+    // Makes the store from the writable directory's path; a MemoryKeyValueStore when empty.
+    std::function<std::unique_ptr<KeyValueStore>(const std::string& writablePath)> makeStore;
 };
 
 class TestEngine {
@@ -37,9 +43,13 @@ public:
     EventDispatcher& eventDispatcher() { return _engine->getEventDispatcher(); }
     NotificationCenter& notificationCenter() { return _engine->getNotificationCenter(); }
     KeyValueStore& store() { return *_engine->getKeyValueStore(); }
+    // The store when it is the default in-memory one (flush counts), else null.
+    MemoryKeyValueStore* memoryStore() { return _memoryStore; }
     ManualWallClock& wallClock() { return *_wallClock; }
     ScriptedRandom& random() { return *_random; }
-    LogCapture& log() { return *_log; }
+    LogRecorder& log() { return *_log; }
+    // Whether a line of the debug log contains `text`.
+    bool logged(std::string_view text) const;
     const std::string& writablePath() const { return _writable.path(); }
 
     // Runs `frames` frames; the wall clock follows the frame time in whole seconds.
@@ -63,7 +73,8 @@ private:
     TemporaryDirectory _writable;
     ManualWallClock* _wallClock = nullptr;
     ScriptedRandom* _random = nullptr;
-    LogCapture* _log = nullptr;
+    MemoryKeyValueStore* _memoryStore = nullptr;
+    LogRecorder* _log = nullptr;
     std::unique_ptr<Engine> _engine;
     int64_t _uncreditedMicros = 0;
 };
