@@ -34,6 +34,8 @@ struct Viewport {
     float scaleY = 1;
     Size designSize{640, 1136};
 
+    constexpr bool operator==(const Viewport&) const = default;
+
     // A target of `width` x `height` pixels showing a design area of the same size,
     // one pixel a unit (render textures).
     static Viewport oneToOne(int width, int height);
