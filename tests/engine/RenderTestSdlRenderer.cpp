@@ -217,5 +217,21 @@ TEST(SdlRenderer, FixedWidthShowsTheWholeTallDesignFromBottomToTop) {
     EXPECT_EQ(pixels.boundsOf(kBlue), (PixelRect{0, 1591, 360, 9})) << describe(pixels.boundsOf(kBlue));
 }
 
+TEST(SdlRenderer, AWindowDrawsLikeAnOffscreenTargetAndPresentsAtTheEndOfTheFrame) {
+    // SDL's headless video driver: a window without a display, drawn by the software
+    // renderer as a machine without graphics acceleration would.
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    auto renderer = SdlRenderer::createWindowed("emberfox", 64, 32);
+    ASSERT_NE(renderer, nullptr);
+    EXPECT_NE(renderer->getWindow(), nullptr);
+    EXPECT_EQ(renderer->getTargetWidth(), 64);
+    EXPECT_EQ(renderer->getTargetHeight(), 32);
+    renderer->beginFrame(Viewport::oneToOne(64, 32), kWhite);
+    renderer->drawSolidQuad(cornersOf(Rect(0, 0, 8, 4)), kRed);
+    const Pixels pixels(*renderer);
+    EXPECT_EQ(pixels.boundsOf(kRed), (PixelRect{0, 28, 8, 4})) << describe(pixels.boundsOf(kRed));
+    renderer->endFrame();
+}
+
 }  // namespace
 }  // namespace eng::test
