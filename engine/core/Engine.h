@@ -17,6 +17,9 @@
 #include "engine/core/Scheduler.h"
 #include "engine/event/EventDispatcher.h"
 #include "engine/event/NotificationCenter.h"
+#include "engine/gfx/AnimationCache.h"
+#include "engine/gfx/SpriteFrameCache.h"
+#include "engine/gfx/TextureCache.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/GameThreadQueue.h"
 #include "engine/platform/KeyValueStore.h"
@@ -51,6 +54,9 @@ public:
     EventDispatcher& getEventDispatcher() { return _eventDispatcher; }
     NotificationCenter& getNotificationCenter() { return _notificationCenter; }
     FileUtils& getFileUtils() { return _fileUtils; }
+    TextureCache& getTextureCache() { return _textureCache; }
+    SpriteFrameCache& getSpriteFrameCache() { return _spriteFrameCache; }
+    AnimationCache& getAnimationCache() { return _animationCache; }
     KeyValueStore* getKeyValueStore() { return _keyValueStore.get(); }
     WallClock& getWallClock() { return *_wallClock; }
     Random& getRandom() { return *_random; }
@@ -67,6 +73,9 @@ private:
     std::unique_ptr<WallClock> _wallClock;
     std::unique_ptr<Random> _random;
     FileUtils _fileUtils;
+    TextureCache _textureCache{_fileUtils};
+    SpriteFrameCache _spriteFrameCache{_fileUtils, _textureCache};
+    AnimationCache _animationCache;
     GameThreadQueue _gameThreadQueue;
     RenderContext _renderContext;
     NotificationCenter _notificationCenter;
