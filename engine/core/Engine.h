@@ -30,6 +30,7 @@
 #include "engine/platform/KeyValueStore.h"
 #include "engine/platform/Random.h"
 #include "engine/platform/WallClock.h"
+#include "engine/render/RenderContext.h"
 #include "engine/ui/LayoutReader.h"
 
 #include <memory>
@@ -74,6 +75,9 @@ public:
     AudioEngine& getAudioEngine() { return *_audio; }
     Java& getJava() { return *_java; }
     HttpClient& getHttpClient() { return _httpClient; }
+    // The screen's renderer (a NullRenderer until the host installs one) and the
+    // render textures being drawn into; the frame's render step draws through it.
+    RenderContext& getRenderContext() { return _renderContext; }
 
 private:
     Engine* _previousEngine;
@@ -87,6 +91,7 @@ private:
     SpriteFrameCache _spriteFrameCache{_fileUtils, _textureCache};
     AnimationCache _animationCache;
     GameThreadQueue _gameThreadQueue;
+    RenderContext _renderContext;
     NotificationCenter _notificationCenter;
     Scheduler _scheduler;
     ActionManager _actionManager;

@@ -1,0 +1,237 @@
+#include "engine/render/SdlRenderer.h"
+
+#include "engine/core/View.h"
+#include "engine/gfx/Texture.h"
+#include "tests/support/EngineFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+namespace eng::test {
+namespace {
+
+// The target's pixels, read once, addressed from the top-left as SDL counts.
+class Pixels {
+public:
+    explicit Pixels(const SdlRenderer& renderer)
+        : _width(renderer.getTargetWidth()), _height(renderer.getTargetHeight()), _rgba(renderer.readPixels()) {}
+
+    Color4B at(int x, int y) const {
+        const uint8_t* p = &_rgba[(static_cast<size_t>(y) * _width + x) * 4];
+        return Color4B(p[0], p[1], p[2], p[3]);
+    }
+    // How many pixels have exactly `color`.
+    int count(Color4B color) const {
+        int n = 0;
+        for (int y = 0; y < _height; ++y) {
+            for (int x = 0; x < _width; ++x) n += at(x, y) == color;
+        }
+        return n;
+    }
+    // The smallest rect holding every pixel of `color` (origin top-left); empty if none.
+    PixelRect boundsOf(Color4B color) const {
+        int x0 = _width, y0 = _height, x1 = -1, y1 = -1;
+        for (int y = 0; y < _height; ++y) {
+            for (int x = 0; x < _width; ++x) {
+                if (at(x, y) != color) continue;
+                x0 = std::min(x0, x);
+                y0 = std::min(y0, y);
+                x1 = std::max(x1, x);
+                y1 = std::max(y1, y);
+            }
+        }
+        return x1 < 0 ? PixelRect{} : PixelRect{x0, y0, x1 - x0 + 1, y1 - y0 + 1};
+    }
+
+private:
+    int _width;
+    int _height;
+    std::vector<uint8_t> _rgba;
+};
+
+std::string describe(Color4B c) {
+    return "(" + std::to_string(c.r) + "," + std::to_string(c.g) + "," + std::to_string(c.b) + "," +
+           std::to_string(c.a) + ")";
+}
+
+std::string describe(const PixelRect& r) {
+    return "{" + std::to_string(r.x) + "," + std::to_string(r.y) + " " + std::to_string(r.w) + "x" +
+           std::to_string(r.h) + "}";
+}
+
+bool near(Color4B a, Color4B b, int tolerance) {
+    return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance && std::abs(a.b - b.b) <= tolerance &&
+           std::abs(a.a - b.a) <= tolerance;
+}
+
+QuadCorners cornersOf(const Rect& rect) { return quadCornersOf(AffineTransform::IDENTITY, rect); }
+
+constexpr Color4B kRed{255, 0, 0, 255};
+constexpr Color4B kBlue{0, 0, 255, 255};
+constexpr Color4B kWhite{255, 255, 255, 255};
+constexpr Color4B kBlack{0, 0, 0, 255};
+
+TEST(SdlRenderer, OffscreenTargetNeedsAPositiveSize) {
+    EXPECT_EQ(SdlRenderer::createOffscreen(0, 10), nullptr);
+    EXPECT_EQ(SdlRenderer::createOffscreen(10, -1), nullptr);
+    const auto renderer = SdlRenderer::createOffscreen(3, 2);
+    ASSERT_NE(renderer, nullptr);
+    EXPECT_EQ(renderer->getTargetWidth(), 3);
+    EXPECT_EQ(renderer->getTargetHeight(), 2);
+    EXPECT_EQ(Pixels(*renderer).count(Color4B::TRANSPARENT_BLACK), 6) << "a fresh target is transparent";
+}
+
+TEST(SdlRenderer, DesignYPointsUpAndUnitsScaleThroughTheViewport) {
+    // 200 x 100 pixels showing a 100 x 50 design area at two pixels a unit.
+    auto renderer = SdlRenderer::createOffscreen(200, 100);
+    Viewport viewport = Viewport::oneToOne(200, 100);
+    viewport.scaleX = viewport.scaleY = 2;
+    viewport.designSize = Size(100, 50);
+    renderer->beginFrame(viewport, kWhite);
+    renderer->drawSolidQuad(cornersOf(Rect(0, 0, 10, 5)), kRed);     // design bottom-left
+    renderer->drawSolidQuad(cornersOf(Rect(90, 45, 10, 5)), kBlue);  // design top-right
+    renderer->endFrame();
+    const Pixels pixels(*renderer);
+    EXPECT_EQ(pixels.boundsOf(kRed), (PixelRect{0, 90, 20, 10})) << describe(pixels.boundsOf(kRed));
+    EXPECT_EQ(pixels.boundsOf(kBlue), (PixelRect{180, 0, 20, 10})) << describe(pixels.boundsOf(kBlue));
+}
+
+TEST(SdlRenderer, SolidQuadsBlendWithStraightAlpha) {
+    struct Case {
+        const char* name;
+        Color4B under;  // the clear colour
+        Color4B over;   // the quad
+        Color4B expected;
+    };
+    const Case cases[] = {
+        {"opaque replaces", kBlue, kRed, kRed},
+        {"half over opaque mixes", kBlue, Color4B(255, 0, 0, 128), Color4B(128, 0, 127, 255)},
+        {"a quarter over white", kWhite, Color4B(0, 0, 0, 64), Color4B(191, 191, 191, 255)},
+        {"zero alpha leaves it", kBlue, Color4B(255, 0, 0, 0), kBlue},
+        {"half over transparent", Color4B::TRANSPARENT_BLACK, Color4B(255, 255, 255, 128),
+         Color4B(128, 128, 128, 128)},
+    };
+    auto renderer = SdlRenderer::createOffscreen(4, 4);
+    for (const Case& c : cases) {
+        renderer->beginFrame(Viewport::oneToOne(4, 4), c.under);
+        renderer->drawSolidQuad(cornersOf(Rect(0, 0, 4, 4)), c.over);
+        renderer->endFrame();
+        const Color4B got = Pixels(*renderer).at(1, 1);
+        EXPECT_TRUE(near(got, c.expected, 1)) << c.name << ": got " << describe(got) << ", want "
+                                              << describe(c.expected);
+    }
+}
+
+TEST(SdlRenderer, ScissorsNestAsIntersectionsAndPopBackToTheOuterOne) {
+    struct Case {
+        const char* name;
+        std::vector<Rect> scissors;  // pushed in order, design units on a 100 x 100 target
+        int popsBeforeDrawing;
+        PixelRect drawn;  // target pixels, origin top-left
+    };
+    const Case cases[] = {
+        {"no scissor: the whole design area", {}, 0, {0, 0, 100, 100}},
+        {"one scissor", {Rect(10, 20, 30, 40)}, 0, {10, 40, 30, 40}},
+        {"nested overlapping: the overlap", {Rect(10, 10, 50, 50), Rect(40, 30, 50, 50)}, 0, {40, 40, 20, 30}},
+        {"nested disjoint: nothing", {Rect(0, 0, 20, 20), Rect(50, 50, 20, 20)}, 0, {}},
+        {"inner popped: the outer again", {Rect(10, 10, 50, 50), Rect(40, 30, 50, 50)}, 1, {10, 40, 50, 50}},
+        {"disjoint inner popped: the outer again", {Rect(0, 0, 20, 20), Rect(50, 50, 20, 20)}, 1, {0, 80, 20, 20}},
+        {"beyond the target: clipped to it", {Rect(-50, 90, 100, 100)}, 0, {0, 0, 50, 10}},
+    };
+    auto renderer = SdlRenderer::createOffscreen(100, 100);
+    for (const Case& c : cases) {
+        renderer->beginFrame(Viewport::oneToOne(100, 100), kWhite);
+        for (const Rect& scissor : c.scissors) renderer->pushScissor(scissor);
+        for (int i = 0; i < c.popsBeforeDrawing; ++i) renderer->popScissor();
+        renderer->drawSolidQuad(cornersOf(Rect(-10, -10, 120, 120)), kRed);
+        renderer->endFrame();
+        const Pixels pixels(*renderer);
+        EXPECT_EQ(pixels.boundsOf(kRed), c.drawn) << c.name << ": " << describe(pixels.boundsOf(kRed));
+        EXPECT_EQ(pixels.count(kRed), c.drawn.w * c.drawn.h) << c.name;
+    }
+}
+
+TEST(SdlRenderer, ANewFrameForgetsTheScissorsOfTheLastOne) {
+    auto renderer = SdlRenderer::createOffscreen(10, 10);
+    renderer->beginFrame(Viewport::oneToOne(10, 10), kWhite);
+    renderer->pushScissor(Rect(0, 0, 1, 1));
+    renderer->endFrame();
+    renderer->beginFrame(Viewport::oneToOne(10, 10), kWhite);
+    renderer->drawSolidQuad(cornersOf(Rect(0, 0, 10, 10)), kRed);
+    renderer->popScissor();  // unmatched in this frame: ignored
+    renderer->endFrame();
+    EXPECT_EQ(Pixels(*renderer).count(kRed), 100);
+}
+
+// A view's frame as the screen's target: the design area, and black bands around it.
+struct FrameCase {
+    const char* name;
+    Size frame;
+    ResolutionPolicy policy;
+    PixelRect designArea;  // target pixels, origin top-left
+};
+
+TEST(SdlRenderer, ViewPoliciesPlaceTheDesignAreaWithBlackBandsAroundIt) {
+    const FrameCase cases[] = {
+        // Wide: scale 1024 / 1136, 576.9 pixels wide from x 95.55 to 672.45.
+        {"SHOW_ALL on a wide frame: bands left and right", {768, 1024}, ResolutionPolicy::SHOW_ALL, {96, 0, 576, 1024}},
+        {"SHOW_ALL on a tall frame: bands above and below", {640, 1300}, ResolutionPolicy::SHOW_ALL, {0, 82, 640, 1136}},
+        {"SHOW_ALL on a same-ratio frame: no bands", {320, 568}, ResolutionPolicy::SHOW_ALL, {0, 0, 320, 568}},
+        {"FIXED_WIDTH on a tall frame: no bands", {720, 1600}, ResolutionPolicy::FIXED_WIDTH, {0, 0, 720, 1600}},
+    };
+    for (const FrameCase& c : cases) {
+        auto view = View::create("frame");
+        view->setFrameSize(c.frame.width, c.frame.height);
+        view->setDesignResolutionSize(640, 1136, c.policy);
+        const Viewport viewport = Viewport::of(*view);
+        auto renderer = SdlRenderer::createOffscreen(viewport.targetWidth, viewport.targetHeight);
+        renderer->beginFrame(viewport, kWhite);
+        // Far larger than the design area: only the design area may show it.
+        renderer->drawSolidQuad(cornersOf(Rect(-1000, -1000, 3000, 4000)), kRed);
+        renderer->endFrame();
+        const Pixels pixels(*renderer);
+        const int area = c.designArea.w * c.designArea.h;
+        EXPECT_EQ(pixels.boundsOf(kRed), c.designArea) << c.name << ": " << describe(pixels.boundsOf(kRed));
+        EXPECT_EQ(pixels.count(kRed), area) << c.name;
+        EXPECT_EQ(pixels.count(kBlack), viewport.targetWidth * viewport.targetHeight - area)
+            << c.name << ": everything else is an opaque black band";
+    }
+}
+
+TEST(SdlRenderer, FixedWidthShowsTheWholeTallDesignFromBottomToTop) {
+    // 720 x 1600 under FIXED_WIDTH: 640 x 1422.2 design units, 1.125 pixels a unit.
+    auto view = View::create("tall");
+    view->setFrameSize(720, 1600);
+    view->setDesignResolutionSize(640, 1136, ResolutionPolicy::FIXED_WIDTH);
+    const Size win = view->getWinSize();
+    auto renderer = SdlRenderer::createOffscreen(720, 1600);
+    renderer->beginFrame(Viewport::of(*view), kWhite);
+    renderer->drawSolidQuad(cornersOf(Rect(0, win.height - 8, 640, 8)), kRed);  // the top 8 units
+    renderer->drawSolidQuad(cornersOf(Rect(0, 0, 320, 8)), kBlue);              // bottom-left 320 x 8 units
+    renderer->endFrame();
+    const Pixels pixels(*renderer);
+    EXPECT_EQ(pixels.boundsOf(kRed), (PixelRect{0, 0, 720, 9})) << describe(pixels.boundsOf(kRed));
+    EXPECT_EQ(pixels.boundsOf(kBlue), (PixelRect{0, 1591, 360, 9})) << describe(pixels.boundsOf(kBlue));
+}
+
+TEST(SdlRenderer, AWindowDrawsLikeAnOffscreenTargetAndPresentsAtTheEndOfTheFrame) {
+    // SDL's headless video driver: a window without a display, drawn by the software
+    // renderer as a machine without graphics acceleration would.
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    auto renderer = SdlRenderer::createWindowed("emberfox", 64, 32);
+    ASSERT_NE(renderer, nullptr);
+    EXPECT_NE(renderer->getWindow(), nullptr);
+    EXPECT_EQ(renderer->getTargetWidth(), 64);
+    EXPECT_EQ(renderer->getTargetHeight(), 32);
+    renderer->beginFrame(Viewport::oneToOne(64, 32), kWhite);
+    renderer->drawSolidQuad(cornersOf(Rect(0, 0, 8, 4)), kRed);
+    const Pixels pixels(*renderer);
+    EXPECT_EQ(pixels.boundsOf(kRed), (PixelRect{0, 28, 8, 4})) << describe(pixels.boundsOf(kRed));
+    renderer->endFrame();
+}
+
+}  // namespace
+}  // namespace eng::test
