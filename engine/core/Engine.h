@@ -12,6 +12,7 @@
 // one accessor; its `getInstance()` returns the current engine's.
 
 #include "engine/action/ActionManager.h"
+#include "engine/audio/AudioEngine.h"
 #include "engine/base/Log.h"
 #include "engine/core/Director.h"
 #include "engine/core/Scheduler.h"
@@ -21,6 +22,9 @@
 #include "engine/gfx/FontCache.h"
 #include "engine/gfx/SpriteFrameCache.h"
 #include "engine/gfx/TextureCache.h"
+#include "engine/java/Java.h"
+#include "engine/net/HttpClient.h"
+#include "engine/net/HttpTransport.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/GameThreadQueue.h"
 #include "engine/platform/KeyValueStore.h"
@@ -37,6 +41,9 @@ struct EngineServices {
     std::unique_ptr<WallClock> wallClock;          // default: SystemWallClock
     std::unique_ptr<Random> random;                // default: SystemRandom
     std::unique_ptr<LogSink> logSink;              // installed while the engine lives; default: keep the current
+    std::unique_ptr<AudioEngine> audio;            // default: NullAudio
+    std::unique_ptr<Java> java;                    // default: a JavaRegistry with no methods
+    std::unique_ptr<HttpTransport> httpTransport;  // default: CurlTransport
 };
 
 class Engine {
@@ -62,7 +69,9 @@ public:
     WallClock& getWallClock() { return *_wallClock; }
     Random& getRandom() { return *_random; }
     GameThreadQueue& getGameThreadQueue() { return _gameThreadQueue; }
-    LogSink* getLogSink() { return _logSink.get(); }
+    AudioEngine& getAudioEngine() { return *_audio; }
+    Java& getJava() { return *_java; }
+    HttpClient& getHttpClient() { return _httpClient; }
 
 private:
     Engine* _previousEngine;
@@ -82,6 +91,11 @@ private:
     ActionManager _actionManager;
     EventDispatcher _eventDispatcher;
     Director _director;
+    std::unique_ptr<AudioEngine> _audio;
+    std::unique_ptr<Java> _java;
+    // Last, so it goes first: the replies it still holds are released while
+    // every other subsystem exists.
+    HttpClient _httpClient;
 };
 
 }  // namespace eng

@@ -112,24 +112,27 @@ void Node::insertChild(ChildList& list, Node* child, int localZOrder) {
     }
 }
 
-void Node::addChild(Node* child) {
-    if (child) addChild(child, child->_localZOrder);
+void Node::addChild(Node* child, int localZOrder, int tag) {
+    if (child && !child->_parent) child->_tag = tag;
+    insertChild(_childList, child, localZOrder);
 }
 
-void Node::addChild(Node* child, int localZOrder) { insertChild(_childList, child, localZOrder); }
+void Node::addChild(Node* child) {
+    if (child) addChild(child, child->_localZOrder, child->_tag);
+}
 
-void Node::addChild(Node* child, int localZOrder, int tag) {
-    if (child) child->_tag = tag;
-    insertChild(_childList, child, localZOrder);
+void Node::addChild(Node* child, int localZOrder) {
+    if (child) addChild(child, localZOrder, child->_tag);
 }
 
 void Node::addChild(Node* child, int localZOrder, const std::string& name) {
-    if (child) child->_name = name;
-    insertChild(_childList, child, localZOrder);
+    if (!child) return;
+    if (!child->_parent) child->_name = name;
+    addChild(child, localZOrder, child->_tag);
 }
 
 void Node::addProtectedChild(Node* child, int localZOrder, int tag) {
-    if (child) child->_tag = tag;
+    if (child && !child->_parent) child->_tag = tag;
     insertChild(_protectedList, child, localZOrder);
 }
 
@@ -183,11 +186,7 @@ void Node::removeChild(Node* child, bool cleanup) {
 }
 
 void Node::removeChildByTag(int tag, bool cleanup) {
-    if (Node* child = getChildByTag(tag)) detachChild(_childList, child, cleanup);
-}
-
-void Node::removeChildByName(const std::string& name, bool cleanup) {
-    if (Node* child = getChildByName(name)) detachChild(_childList, child, cleanup);
+    if (Node* child = getChildByTag(tag)) removeChild(child, cleanup);
 }
 
 void Node::removeAllChildrenWithCleanup(bool cleanup) { detachAll(_childList, cleanup); }
@@ -214,16 +213,7 @@ void Node::setLocalZOrder(int z) {
 
 // ---- geometry ----
 
-void Node::setPosition(const Vec2& position) { _position = position; }
-void Node::setAnchorPoint(const Vec2& anchor) { _anchorPoint = anchor; }
 void Node::setContentSize(const Size& size) { _contentSize = size; }
-
-void Node::setScale(float scaleX, float scaleY) {
-    _scaleX = scaleX;
-    _scaleY = scaleY;
-}
-
-void Node::setRotation(float degrees) { _rotation = degrees; }
 
 Vec2 Node::getAnchorPointInPoints() const {
     return Vec2(_anchorPoint.x * _contentSize.width, _anchorPoint.y * _contentSize.height);

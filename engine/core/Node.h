@@ -39,25 +39,28 @@ public:
     virtual bool init() { return true; }
 
     // ---- tree ----
-    void addChild(Node* child);
-    void addChild(Node* child, int localZOrder);
-    void addChild(Node* child, int localZOrder, int tag);
+    // The virtual members are the ones a node that keeps its children elsewhere (a
+    // scroll view's inner container) overrides; the others go through them.
+    // Adds and retains `child`, which must have no parent; it enters at once when this
+    // node is running.
+    virtual void addChild(Node* child, int localZOrder, int tag);
+    void addChild(Node* child);                    // keeps the child's z and tag
+    void addChild(Node* child, int localZOrder);   // keeps the child's tag
     void addChild(Node* child, int localZOrder, const std::string& name);
 
     // The first direct child with that tag or name, in insertion order; null if none.
-    Node* getChildByTag(int tag) const;
-    Node* getChildByName(const std::string& name) const;
-    const std::vector<RefPtr<Node>>& getChildren() const { return _childList.nodes; }
-    size_t getChildrenCount() const { return _childList.nodes.size(); }
+    virtual Node* getChildByTag(int tag) const;
+    virtual Node* getChildByName(const std::string& name) const;
+    virtual const std::vector<RefPtr<Node>>& getChildren() const { return _childList.nodes; }
+    size_t getChildrenCount() const { return getChildren().size(); }
     Node* getParent() const { return _parent; }
 
-    void removeChild(Node* child, bool cleanup = true);
+    virtual void removeChild(Node* child, bool cleanup = true);
     // Removes the first child with that tag; nothing happens when there is none.
     void removeChildByTag(int tag, bool cleanup = true);
-    void removeChildByName(const std::string& name, bool cleanup = true);
     // Removes the public children only; protected children stay.
     void removeAllChildren() { removeAllChildrenWithCleanup(true); }
-    void removeAllChildrenWithCleanup(bool cleanup);
+    virtual void removeAllChildrenWithCleanup(bool cleanup);
     void removeFromParent() { removeFromParentAndCleanup(true); }
     void removeFromParentAndCleanup(bool cleanup);
 
@@ -78,7 +81,7 @@ public:
 
     // ---- geometry ----
     // The anchor's position in the parent's space.
-    virtual void setPosition(const Vec2& position);
+    void setPosition(const Vec2& position) { _position = position; }
     void setPosition(float x, float y) { setPosition(Vec2(x, y)); }
     const Vec2& getPosition() const { return _position; }
     void setPositionX(float x) { setPosition(Vec2(x, _position.y)); }
@@ -87,16 +90,19 @@ public:
     float getPositionY() const { return _position.y; }
 
     // Normalised point of the content size; (0, 0) by default.
-    virtual void setAnchorPoint(const Vec2& anchor);
+    void setAnchorPoint(const Vec2& anchor) { _anchorPoint = anchor; }
     const Vec2& getAnchorPoint() const { return _anchorPoint; }
     Vec2 getAnchorPointInPoints() const;
 
-    // The unscaled local size.
+    // The unscaled local size (a node whose parts follow its size overrides this).
     virtual void setContentSize(const Size& size);
     const Size& getContentSize() const { return _contentSize; }
 
-    virtual void setScale(float scale) { setScale(scale, scale); }
-    virtual void setScale(float scaleX, float scaleY);
+    void setScale(float scale) { setScale(scale, scale); }
+    void setScale(float scaleX, float scaleY) {
+        _scaleX = scaleX;
+        _scaleY = scaleY;
+    }
     void setScaleX(float scaleX) { setScale(scaleX, _scaleY); }
     void setScaleY(float scaleY) { setScale(_scaleX, scaleY); }
     float getScale() const { return _scaleX; }
@@ -104,7 +110,7 @@ public:
     float getScaleY() const { return _scaleY; }
 
     // Degrees, clockwise.
-    virtual void setRotation(float degrees);
+    void setRotation(float degrees) { _rotation = degrees; }
     float getRotation() const { return _rotation; }
 
     // Local space (origin at the bottom-left of the content) to the parent's space.

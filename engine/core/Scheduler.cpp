@@ -26,6 +26,7 @@ void Scheduler::schedule(const void* target, const std::string& key, TimerCallba
     TargetRecord& record = recordFor(target, paused);
     if (record.timers.count(key)) return;
     auto timer = std::make_unique<Timer>();
+    timer->target = target;
     timer->record = &record;
     timer->key = key;
     timer->callback = std::move(callback);
@@ -128,11 +129,6 @@ void Scheduler::resumeTarget(const void* target) {
     if (it != _targets.end()) it->second.paused = false;
 }
 
-bool Scheduler::isTargetPaused(const void* target) const {
-    auto it = _targets.find(target);
-    return it != _targets.end() && it->second.paused;
-}
-
 void Scheduler::beginFrame() {
     if (_frameOpen) return;
     ++_frame;
@@ -162,17 +158,21 @@ void Scheduler::runTimer(Timer& timer, int64_t dtMicros) {
     while (timer.alive && !timer.record->paused && timer.elapsed >= timer.due) {
         const int64_t due = timer.due;
         timer.elapsed -= due;
-        const bool last = timer.callsLeft == 0;
-        if (!last && timer.callsLeft != kRepeatForever) --timer.callsLeft;
-        // The last call unschedules first, so the callback may schedule the same key again.
-        TimerCallback callback = last ? std::move(timer.callback) : TimerCallback();
-        if (last) killTimer(timer);
         const float seconds = static_cast<float>(due > 0 ? due : dtMicros) / FrameClock::kMicrosPerSecond;
-        (last ? callback : timer.callback)(seconds);
+        if (timer.callsLeft == 0) {
+            // The last call unschedules first, so the callback may schedule the same key again.
+            const TimerCallback callback = std::move(timer.callback);
+            killTimer(timer);
+            releaseRecordIfUnused(timer.target);
+            callback(seconds);
+            return;
+        }
+        if (timer.callsLeft != kRepeatForever) --timer.callsLeft;
+        timer.callback(seconds);
         timer.due = timer.interval;
         if (timer.due == 0) {
             timer.elapsed = 0;
-            break;
+            return;
         }
     }
 }

@@ -55,7 +55,6 @@ public:
 
     void pauseTarget(const void* target);
     void resumeTarget(const void* target);
-    bool isTargetPaused(const void* target) const;
 
     // Marks the start of a frame (the frame loop calls it right after the clock step);
     // what is scheduled from then on waits for the next frame. `update` opens the frame
@@ -71,6 +70,7 @@ public:
 private:
     struct TargetRecord;
     struct Timer {
+        const void* target;
         TargetRecord* record;
         std::string key;
         TimerCallback callback;

@@ -32,9 +32,6 @@ public:
 
     void setDesignResolutionSize(float width, float height, ResolutionPolicy policy);
     bool hasDesignResolution() const { return _hasDesignResolution; }
-    ResolutionPolicy getResolutionPolicy() const { return _policy; }
-    // The design size in effect (under FixedWidth, with the height that follows the frame).
-    const Size& getDesignResolutionSize() const { return _designSize; }
     // The window size in design units: the design size once set, the frame size before.
     Size getWinSize() const { return _hasDesignResolution ? _designSize : _frameSize; }
 

@@ -42,7 +42,6 @@ public:
     // The node it was registered with (scene-graph priority) or its owner; null once
     // that node is destroyed.
     Node* getOwner() const { return _owner.get(); }
-    bool hasOwner() const { return _hasOwner; }
 
 private:
     friend class EventDispatcher;
