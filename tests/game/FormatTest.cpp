@@ -7,6 +7,8 @@
 #include <climits>
 #include <string>
 
+#include "engine/gfx/Label.h"
+#include "engine/platform/FileUtils.h"
 #include "game/app/GameManager.h"
 #include "game/common/Common.h"
 #include "tests/game/support/GameHarness.h"
@@ -115,6 +117,67 @@ TEST(DateStamp, DateTimeStringUsesTheDevicesLocalTime) {
     options.utcOffsetSeconds = 9 * 3600;
     game::test::GameHarness h(options);
     EXPECT_EQ(Common::getDateTimeString(), "01/03 09:05");
+}
+
+}  // namespace
+
+namespace {
+
+class LabelFont : public ::testing::Test {
+protected:
+    void SetUp() override { h.boot(); }
+
+    // The fixture font, ten units high, installed as the fetched font: its .fnt and,
+    // when `withPicture`, its page picture.
+    void installNewestFont(bool withPicture) {
+        eng::FileUtils& files = *eng::FileUtils::getInstance();
+        std::string fnt = files.getStringFromFile(TEST_FIXTURES_DIR "/gfx/tiny.fnt");
+        const std::string page = "file=\"tiny.png\"";
+        ASSERT_NE(fnt.find(page), std::string::npos);
+        fnt.replace(fnt.find(page), page.size(), "file=\"newest_font.png\"");
+        ASSERT_TRUE(files.writeStringToFile(fnt, h.writablePath() + "newest_font.fnt"));
+        if (withPicture) {
+            ASSERT_TRUE(files.writeStringToFile(files.getStringFromFile(TEST_FIXTURES_DIR "/gfx/tiny.png"),
+                                                h.writablePath() + "newest_font.png"));
+        }
+    }
+
+    game::test::GameHarness h;
+};
+
+constexpr float kGameFontLineHeight = 65;  // "fonts/tesk_50.fnt"
+constexpr float kFixtureFontLineHeight = 10;
+
+TEST_F(LabelFont, BitmapLabelScaledBySizeOverFifty) {
+    for (const int size : {15, 25, 28, 90}) {
+        auto label = Common::createWithFont("ホムラ 12", Common::kFontFile, size);
+        ASSERT_NE(label, nullptr);
+        EXPECT_FLOAT_EQ(label->getScaleX(), static_cast<float>(size) / 50.0f) << size;
+        EXPECT_FLOAT_EQ(label->getScaleY(), static_cast<float>(size) / 50.0f) << size;
+        EXPECT_EQ(label->getHorizontalAlignment(), eng::TextHAlignment::LEFT);
+        EXPECT_FLOAT_EQ(label->getFont()->getLineHeight(), kGameFontLineHeight);
+        EXPECT_EQ(label->getString(), "ホムラ 12");
+    }
+}
+
+TEST_F(LabelFont, FetchedFontReplacesTheCallersOnlyWhenBothFilesAreThere) {
+    installNewestFont(false);
+    EXPECT_FLOAT_EQ(Common::createWithFont("a", Common::kFontFile, 25)->getFont()->getLineHeight(),
+                    kGameFontLineHeight);
+    // The files are looked for again on every call.
+    installNewestFont(true);
+    EXPECT_FLOAT_EQ(Common::createWithFont("a", Common::kFontFile, 25)->getFont()->getLineHeight(),
+                    kFixtureFontLineHeight);
+}
+
+TEST_F(LabelFont, OtherFontModesMakeUnscaledTrueTypeLabels) {
+    installNewestFont(true);
+    GameManager::getInstance()->fontMode = 0;
+    auto label = Common::createWithFont("ほのお", Common::kFontFile, 30);
+    ASSERT_NE(label, nullptr);
+    EXPECT_FLOAT_EQ(label->getScaleX(), 1.0f);
+    EXPECT_EQ(label->getVerticalAlignment(), eng::TextVAlignment::TOP);
+    EXPECT_NE(label->getFont()->getLineHeight(), kFixtureFontLineHeight);
 }
 
 }  // namespace
