@@ -121,7 +121,9 @@ public:
     // {"frame": name} or {"file": path}.
     std::optional<ImageRef> readImage(const char* field, const json& value) const {
         if (value.is_object() && value.size() == 1) {
-            const auto& [key, name] = *value.items().begin();
+            const auto only = value.begin();
+            const std::string& key = only.key();
+            const json& name = only.value();
             if ((key == "frame" || key == "file") && name.is_string() && !name.get_ref<const std::string&>().empty()) {
                 return ImageRef{name.get<std::string>(), key == "frame" ? TextureResType::PLIST : TextureResType::LOCAL};
             }
@@ -277,7 +279,11 @@ std::string pathStep(const json& child, size_t index) {
     if (name != child.end() && name->is_string() && !name->get_ref<const std::string&>().empty()) {
         return name->get<std::string>();
     }
-    return "[" + std::to_string(index) + "]";
+    // Appended piece by piece: g++ 12 warns falsely about `"[" + std::string` at -O3.
+    std::string step("[");
+    step += std::to_string(index);
+    step += ']';
+    return step;
 }
 
 bool isFieldOf(const std::string& name, KindBit kind) {
