@@ -345,12 +345,12 @@ TEST(CommonConstruction, EditBoxDelegateLogsWhatTheBoxReports) {
     GameHarness& h = game.h;
     Common* layer = h.runningLayer();
     auto box = eng::ui::EditBox::create();
-    box->setDelegate(layer);
     box->setText("ほのお");
     layer->editBoxEditingDidBegin(box);
+    layer->editBoxTextChanged(box, "ほのおの");
     layer->editBoxEditingDidEnd(box);
     layer->editBoxReturn(box);
-    EXPECT_TRUE(h.logged("editBoxTextChanged:ほのお"));
+    EXPECT_TRUE(h.logged("editBoxTextChanged:ほのおの"));  // the new text, not the box's
     EXPECT_TRUE(h.logged("editBoxEditingDidBegin:ほのお"));
     EXPECT_TRUE(h.logged("editBoxEditingDidEnd:ほのお"));
     EXPECT_TRUE(h.logged("editBoxReturn:ほのお"));
