@@ -12,12 +12,17 @@
 // one accessor; its `getInstance()` returns the current engine's.
 
 #include "engine/action/ActionManager.h"
+#include "engine/armature/ArmatureDataManager.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/base/Log.h"
 #include "engine/core/Director.h"
 #include "engine/core/Scheduler.h"
 #include "engine/event/EventDispatcher.h"
 #include "engine/event/NotificationCenter.h"
+#include "engine/gfx/AnimationCache.h"
+#include "engine/gfx/FontCache.h"
+#include "engine/gfx/SpriteFrameCache.h"
+#include "engine/gfx/TextureCache.h"
 #include "engine/java/Java.h"
 #include "engine/net/HttpClient.h"
 #include "engine/net/HttpTransport.h"
@@ -26,6 +31,7 @@
 #include "engine/platform/KeyValueStore.h"
 #include "engine/platform/Random.h"
 #include "engine/platform/WallClock.h"
+#include "engine/ui/LayoutReader.h"
 
 #include <memory>
 
@@ -57,10 +63,16 @@ public:
     EventDispatcher& getEventDispatcher() { return _eventDispatcher; }
     NotificationCenter& getNotificationCenter() { return _notificationCenter; }
     FileUtils& getFileUtils() { return _fileUtils; }
+    TextureCache& getTextureCache() { return _textureCache; }
+    SpriteFrameCache& getSpriteFrameCache() { return _spriteFrameCache; }
+    AnimationCache& getAnimationCache() { return _animationCache; }
+    FontCache& getFontCache() { return _fontCache; }
     KeyValueStore* getKeyValueStore() { return _keyValueStore.get(); }
     WallClock& getWallClock() { return *_wallClock; }
     Random& getRandom() { return *_random; }
     GameThreadQueue& getGameThreadQueue() { return _gameThreadQueue; }
+    ui::LayoutReader& getLayoutReader() { return _layoutReader; }
+    armature::ArmatureDataManager& getArmatureDataManager() { return _armatureDataManager; }
     AudioEngine& getAudioEngine() { return *_audio; }
     Java& getJava() { return *_java; }
     HttpClient& getHttpClient() { return _httpClient; }
@@ -73,12 +85,18 @@ private:
     std::unique_ptr<WallClock> _wallClock;
     std::unique_ptr<Random> _random;
     FileUtils _fileUtils;
+    TextureCache _textureCache{_fileUtils};
+    SpriteFrameCache _spriteFrameCache{_fileUtils, _textureCache};
+    AnimationCache _animationCache;
+    FontCache _fontCache{_fileUtils, _textureCache};
     GameThreadQueue _gameThreadQueue;
     NotificationCenter _notificationCenter;
     Scheduler _scheduler;
     ActionManager _actionManager;
     EventDispatcher _eventDispatcher;
     Director _director;
+    ui::LayoutReader _layoutReader;
+    armature::ArmatureDataManager _armatureDataManager;
     std::unique_ptr<AudioEngine> _audio;
     std::unique_ptr<Java> _java;
     // Last, so it goes first: the replies it still holds are released while

@@ -30,6 +30,7 @@ TestEngine::TestEngine(const TestEngineOptions& options) {
     services.logSink = std::move(log);
     services.audio = std::move(audio);
     services.java = std::move(java);
+    if (options.addServices) options.addServices(services);
     _engine = std::make_unique<Engine>(std::move(services));
 
     _engine->getFileUtils().setWritablePath(_writable.path());

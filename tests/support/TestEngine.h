@@ -31,6 +31,9 @@ struct TestEngineOptions {
     uint64_t randomSeed = 1;
     // Makes the store from the writable directory's path; a MemoryKeyValueStore when empty.
     std::function<std::unique_ptr<KeyValueStore>(const std::string& writablePath)> makeStore;
+    // Fills in the services the test engine leaves to the engine's defaults (the HTTP
+    // transport) before the engine is built.
+    std::function<void(EngineServices& services)> addServices;
 };
 
 class TestEngine {

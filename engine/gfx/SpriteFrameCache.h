@@ -1,0 +1,44 @@
+#pragma once
+// The sprite frames of every loaded sheet, by frame name, so that any part of the
+// game can make a sprite from a name. Loading a sheet that is already loaded does
+// nothing. Owned by the engine. See SpriteSheet.h for the file format.
+
+#include <string>
+#include <unordered_map>
+#include <unordered_set>
+
+#include "engine/gfx/SpriteFrame.h"
+
+namespace eng {
+
+class FileUtils;
+class TextureCache;
+
+class SpriteFrameCache {
+public:
+    SpriteFrameCache(const FileUtils& files, TextureCache& textures) : _files(files), _textures(textures) {}
+    SpriteFrameCache(const SpriteFrameCache&) = delete;
+    SpriteFrameCache& operator=(const SpriteFrameCache&) = delete;
+
+    // The running engine's cache.
+    static SpriteFrameCache* getInstance();
+
+    // Adds the frames of the sheet `plist` (found through the search paths); its
+    // texture is looked for next to it. A frame outside its texture is left out with
+    // one log line. False (and one log line) when the sheet or its texture cannot be
+    // read; then nothing is added.
+    bool addSpriteFramesWithFile(const std::string& plist);
+
+    // Adds or replaces one frame.
+    void addSpriteFrame(SpriteFrame* frame, const std::string& name);
+    // The frame of that name; null and one log line when there is none.
+    SpriteFrame* getSpriteFrameByName(const std::string& name) const;
+
+private:
+    const FileUtils& _files;
+    TextureCache& _textures;
+    std::unordered_map<std::string, RefPtr<SpriteFrame>> _frames;
+    std::unordered_set<std::string> _loadedSheets;  // full paths
+};
+
+}  // namespace eng
