@@ -13,13 +13,19 @@
 
 #include "engine/action/ActionManager.h"
 #include "engine/armature/ArmatureDataManager.h"
+#include "engine/audio/AudioEngine.h"
 #include "engine/base/Log.h"
 #include "engine/core/Director.h"
 #include "engine/core/Scheduler.h"
 #include "engine/event/EventDispatcher.h"
 #include "engine/event/NotificationCenter.h"
+#include "engine/gfx/AnimationCache.h"
+#include "engine/gfx/FontCache.h"
 #include "engine/gfx/SpriteFrameCache.h"
 #include "engine/gfx/TextureCache.h"
+#include "engine/java/Java.h"
+#include "engine/net/HttpClient.h"
+#include "engine/net/HttpTransport.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/GameThreadQueue.h"
 #include "engine/platform/KeyValueStore.h"
@@ -37,6 +43,9 @@ struct EngineServices {
     std::unique_ptr<WallClock> wallClock;          // default: SystemWallClock
     std::unique_ptr<Random> random;                // default: SystemRandom
     std::unique_ptr<LogSink> logSink;              // installed while the engine lives; default: keep the current
+    std::unique_ptr<AudioEngine> audio;            // default: NullAudio
+    std::unique_ptr<Java> java;                    // default: a JavaRegistry with no methods
+    std::unique_ptr<HttpTransport> httpTransport;  // default: CurlTransport
 };
 
 class Engine {
@@ -56,12 +65,17 @@ public:
     FileUtils& getFileUtils() { return _fileUtils; }
     TextureCache& getTextureCache() { return _textureCache; }
     SpriteFrameCache& getSpriteFrameCache() { return _spriteFrameCache; }
+    AnimationCache& getAnimationCache() { return _animationCache; }
+    FontCache& getFontCache() { return _fontCache; }
     KeyValueStore* getKeyValueStore() { return _keyValueStore.get(); }
     WallClock& getWallClock() { return *_wallClock; }
     Random& getRandom() { return *_random; }
     GameThreadQueue& getGameThreadQueue() { return _gameThreadQueue; }
     ui::LayoutReader& getLayoutReader() { return _layoutReader; }
     armature::ArmatureDataManager& getArmatureDataManager() { return _armatureDataManager; }
+    AudioEngine& getAudioEngine() { return *_audio; }
+    Java& getJava() { return *_java; }
+    HttpClient& getHttpClient() { return _httpClient; }
 
 private:
     Engine* _previousEngine;
@@ -73,6 +87,8 @@ private:
     FileUtils _fileUtils;
     TextureCache _textureCache{_fileUtils};
     SpriteFrameCache _spriteFrameCache{_fileUtils, _textureCache};
+    AnimationCache _animationCache;
+    FontCache _fontCache{_fileUtils, _textureCache};
     GameThreadQueue _gameThreadQueue;
     NotificationCenter _notificationCenter;
     Scheduler _scheduler;
@@ -81,6 +97,11 @@ private:
     Director _director;
     ui::LayoutReader _layoutReader;
     armature::ArmatureDataManager _armatureDataManager;
+    std::unique_ptr<AudioEngine> _audio;
+    std::unique_ptr<Java> _java;
+    // Last, so it goes first: the replies it still holds are released while
+    // every other subsystem exists.
+    HttpClient _httpClient;
 };
 
 }  // namespace eng

@@ -5,6 +5,7 @@
 #include "engine/base/LogRecorder.h"
 #include "engine/platform/MemoryKeyValueStore.h"
 #include "tests/support/Probe.h"
+#include "tests/support/TestEngine.h"
 
 #include <gtest/gtest.h>
 
@@ -57,6 +58,30 @@ TEST(Engine, DestructionTakesTheSceneTreeDownAndRestoresTheLogSink) {
                                 "child:destroyed"}));
     log("outside");
     EXPECT_EQ(outside.messages(), std::vector<std::string>{"outside"});
+}
+
+TEST(TestEngine, WallClockFollowsFrameTimeAndTheStoreCanBeChosen) {
+    TestEngineOptions options;
+    std::string storeDirectory;
+    options.makeStore = [&](const std::string& writablePath) {
+        storeDirectory = writablePath;
+        return std::make_unique<MemoryKeyValueStore>();
+    };
+    TestEngine engine(options);
+    EXPECT_EQ(storeDirectory, engine.writablePath());
+    EXPECT_EQ(FileUtils::getInstance()->getWritablePath(), engine.writablePath());
+    EXPECT_EQ(engine.memoryStore(), nullptr);
+    const int64_t start = engine.wallClock().now();
+    EXPECT_EQ(engine.advance(1.5), 90);
+    EXPECT_EQ(engine.wallClock().now(), start + 1);
+    engine.step(30);
+    EXPECT_EQ(engine.wallClock().now(), start + 2);
+    engine.wallClock().advance(100);  // time away, as a background test moves it
+    engine.step(60);
+    EXPECT_EQ(engine.wallClock().now(), start + 103);
+    engine.director().stopAnimation();
+    EXPECT_EQ(engine.advance(0.05), 3);  // counted, though nothing runs
+    EXPECT_EQ(engine.wallClock().now(), start + 103);
 }
 
 TEST(Application, ConstructionRegistersTheRunningApplication) {

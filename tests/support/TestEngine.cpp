@@ -11,15 +11,26 @@ TestEngine::TestEngine(const TestEngineOptions& options) {
     auto wallClock = std::make_unique<ManualWallClock>(options.wallClockStart, options.utcOffsetSeconds);
     auto random = std::make_unique<ScriptedRandom>(options.randomSeed);
     auto log = std::make_unique<LogRecorder>();
-    auto store = std::make_unique<MemoryKeyValueStore>();
+    auto audio = std::make_unique<RecordingAudio>();
+    auto java = std::make_unique<JavaRegistry>();
     _wallClock = wallClock.get();
     _random = random.get();
     _log = log.get();
-    _store = store.get();
-    services.keyValueStore = std::move(store);
+    _audio = audio.get();
+    _java = java.get();
+    if (options.makeStore) {
+        services.keyValueStore = options.makeStore(_writable.path());
+    } else {
+        auto store = std::make_unique<MemoryKeyValueStore>();
+        _memoryStore = store.get();
+        services.keyValueStore = std::move(store);
+    }
     services.wallClock = std::move(wallClock);
     services.random = std::move(random);
     services.logSink = std::move(log);
+    services.audio = std::move(audio);
+    services.java = std::move(java);
+    if (options.addServices) options.addServices(services);
     _engine = std::make_unique<Engine>(std::move(services));
 
     _engine->getFileUtils().setWritablePath(_writable.path());
