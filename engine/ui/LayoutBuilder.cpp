@@ -146,7 +146,7 @@ public:
     ScrollView* const scrollView;
 
 private:
-    std::optional<int> clampInt(const char* field, int64_t value, int min, int max) const {
+    int clampInt(const char* field, int64_t value, int min, int max) const {
         if (value < min || value > max) {
             report("\"%s\" is out of range %d..%d: clamped", field, min, max);
             return static_cast<int>(std::clamp<int64_t>(value, min, max));
@@ -157,8 +157,6 @@ private:
     const LayoutBuilder& _builder;
     const std::string& _path;
 };
-
-
 
 struct Field {
     const char* name;
