@@ -1,7 +1,7 @@
 #pragma once
-// A single-line text field. This engine has no on-screen text input: the edit box only
-// holds its text and its delegate, and tells the delegate when code changes the text,
-// so a delegate can be written and exercised against it.
+// A single-line text field. This engine has no on-screen text input: an edit box only
+// holds its text and the delegate that would hear about editing, so code written
+// against edit boxes (a delegate that logs the text) builds and runs.
 
 #include "engine/ui/Widget.h"
 
@@ -18,8 +18,7 @@ public:
     void setDelegate(EditBoxDelegate* delegate) { _delegate = delegate; }
     EditBoxDelegate* getDelegate() const { return _delegate; }
 
-    // Replaces the text; the delegate hears editBoxTextChanged when it differs.
-    void setText(const std::string& text);
+    void setText(const std::string& text) { _text = text; }
     const std::string& getText() const { return _text; }
 
 private:

@@ -7,10 +7,7 @@
 #include <cmath>
 
 #include "engine/base/Log.h"
-#if __has_include("engine/gfx/Label.h")
 #include "engine/gfx/Label.h"
-#define LABEL_READY 1
-#endif
 #include "engine/platform/FileUtils.h"
 #include "game/app/GameClock.h"
 #include "game/app/GameManager.h"
@@ -94,7 +91,6 @@ std::string Common::numberFormatMeisu(long long value, std::string suffix) {
     return eng::formatString("%lld", leading) + kMyriadUnits[power] + suffix;
 }
 
-#ifdef LABEL_READY
 eng::RefPtr<eng::Label> Common::createWithFont(std::string text, std::string fontFile, int size) {
     if (GameManager::getInstance()->fontMode != 1) {
         return eng::Label::createWithTTF(text, fontFile, static_cast<float>(size), eng::Size(0, 0),
@@ -111,7 +107,6 @@ eng::RefPtr<eng::Label> Common::createWithFont(std::string text, std::string fon
     if (label) label->setScale(static_cast<float>(size) / kFontDrawSize);
     return label;
 }
-#endif
 
 int Common::getLineHeight(float size) { return scaledLineHeight(size, 1.3f); }
 

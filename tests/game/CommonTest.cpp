@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/core/Director.h"
@@ -21,6 +22,7 @@
 #include "game/app/SaveData.h"
 #include "game/common/NotificationNames.h"
 #include "game/platform/Cobalto.h"
+#include "game/platform/NativeCallbacks.h"
 #include "game/scenes/class/ClassScene.h"
 #include "game/scenes/home/MainScene.h"
 #include "game/scenes/record/RecordScene.h"
@@ -343,15 +345,39 @@ TEST(CommonConstruction, EditBoxDelegateLogsWhatTheBoxReports) {
     GameHarness& h = game.h;
     Common* layer = h.runningLayer();
     auto box = eng::ui::EditBox::create();
-    box->setDelegate(layer);
     box->setText("ほのお");
     layer->editBoxEditingDidBegin(box);
+    layer->editBoxTextChanged(box, "ほのおの");
     layer->editBoxEditingDidEnd(box);
     layer->editBoxReturn(box);
-    EXPECT_TRUE(h.logged("editBoxTextChanged:ほのお"));
+    EXPECT_TRUE(h.logged("editBoxTextChanged:ほのおの"));  // the new text, not the box's
     EXPECT_TRUE(h.logged("editBoxEditingDidBegin:ほのお"));
     EXPECT_TRUE(h.logged("editBoxEditingDidEnd:ほのお"));
     EXPECT_TRUE(h.logged("editBoxReturn:ほのお"));
+}
+
+}  // namespace
+
+namespace {
+
+TEST(ShareReport, ArrivesOnAnyThreadAndIsPostedOnTheGameThread) {
+    game::test::GameHarness h;
+    h.boot();
+    int posts = 0;
+    std::thread::id postedOn;
+    const int observer = 0;
+    eng::NotificationCenter::getInstance()->addObserver(&observer, notice::kStartShareBoost, [&](eng::Ref*) {
+        ++posts;
+        postedOn = std::this_thread::get_id();
+    });
+    std::thread javaSide([] { Java_org_gameshell_cpp_AppActivity_postShareNotification(nullptr, nullptr); });
+    javaSide.join();
+    EXPECT_EQ(posts, 0);
+    h.step();
+    EXPECT_EQ(posts, 1);
+    EXPECT_EQ(postedOn, std::this_thread::get_id());
+    EXPECT_TRUE(h.logged("share callback"));
+    eng::NotificationCenter::getInstance()->removeAllObservers(&observer);
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 
 #include "engine/core/Director.h"
 #include "engine/core/View.h"
+#include "engine/platform/SqliteKeyValueStore.h"
 #include "game/app/GameManager.h"
 #include "game/app/SaveData.h"
 #include "tests/game/support/GameHarness.h"
@@ -211,6 +212,24 @@ TEST(GameApplication, AdSettingsCallbackStoresTheStatusFlagAndLoadsInterstitials
     // No ad settings were stored, so no interstitial slot is loaded.
     const auto calls = h.javaMethodsCalled();
     EXPECT_EQ(std::count(calls.begin(), calls.end(), "loadIntersAd"), 0);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(GameApplication, FirstRunDefaultsAreFlushedToTheDatabase) {
+    game::test::GameHarnessOptions options;
+    options.sqliteStore = true;
+    game::test::GameHarness h(options);
+    h.boot();
+    // A second connection sees only what has been flushed.
+    eng::SqliteKeyValueStore reader(h.writablePath() + "save.sqlite");
+    EXPECT_EQ(reader.getIntegerForKey(SaveData::kGameStartTime, 0), 1'705'320'000);
+    EXPECT_EQ(reader.getStringForKey(SaveData::kFecundity, "unset"), "0.000000");
+    EXPECT_EQ(reader.getIntegerForKey(SaveData::classLevelKey(11), 0), 1);
+    EXPECT_EQ(reader.getIntegerForKey(SaveData::kDefenseMax, 0), 1);
+    EXPECT_TRUE(reader.getBoolForKey(SaveData::kDidFinishLaunching, false));
 }
 
 }  // namespace
