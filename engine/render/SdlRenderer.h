@@ -5,7 +5,11 @@
 // - an RGBA surface in memory, drawn by SDL's software renderer; it needs no display
 //   and no video driver, and serves render textures, screenshots and headless runs.
 //
-// Quads go through SDL_RenderGeometry with straight-alpha blending. Design units map to
+// Everything is blended with straight alpha. A textured quad that is a rectangle on the
+// target (turned or mirrored any way) is one SDL_RenderCopyEx, which samples its
+// source exactly; a skewed one, and solid quads, go through SDL_RenderGeometry
+// (whose software form keeps inside the source but may leave out its last texel row
+// and column). Design units map to
 // target pixels through the frame's Viewport (design y up, target y down); scissors
 // are pixel clip rects, each the intersection of the ones around it and of the design
 // area.
@@ -80,6 +84,7 @@ private:
     SDL_Window* _window;
     SDL_Surface* _surface;
     SDL_Renderer* _renderer;
+    bool _softwareTriangles = false;  // SDL's software renderer draws the triangles
     Viewport _viewport;
     // The clip in force is the last one; the first is the design area.
     std::vector<PixelRect> _clips;
