@@ -18,6 +18,7 @@
 #include "engine/event/EventDispatcher.h"
 #include "engine/event/NotificationCenter.h"
 #include "engine/gfx/AnimationCache.h"
+#include "engine/gfx/FontCache.h"
 #include "engine/gfx/SpriteFrameCache.h"
 #include "engine/gfx/TextureCache.h"
 #include "engine/platform/FileUtils.h"
@@ -57,6 +58,7 @@ public:
     TextureCache& getTextureCache() { return _textureCache; }
     SpriteFrameCache& getSpriteFrameCache() { return _spriteFrameCache; }
     AnimationCache& getAnimationCache() { return _animationCache; }
+    FontCache& getFontCache() { return _fontCache; }
     KeyValueStore* getKeyValueStore() { return _keyValueStore.get(); }
     WallClock& getWallClock() { return *_wallClock; }
     Random& getRandom() { return *_random; }
@@ -76,6 +78,7 @@ private:
     TextureCache _textureCache{_fileUtils};
     SpriteFrameCache _spriteFrameCache{_fileUtils, _textureCache};
     AnimationCache _animationCache;
+    FontCache _fontCache{_fileUtils, _textureCache};
     GameThreadQueue _gameThreadQueue;
     RenderContext _renderContext;
     NotificationCenter _notificationCenter;

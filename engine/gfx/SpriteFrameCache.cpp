@@ -2,16 +2,11 @@
 
 #include "engine/base/Log.h"
 #include "engine/core/Engine.h"
+#include "engine/gfx/SiblingPath.h"
 #include "engine/gfx/SpriteSheet.h"
 #include "engine/gfx/TextureCache.h"
 
 namespace eng {
-namespace {
-std::string directoryOf(const std::string& path) {
-    const size_t slash = path.rfind('/');
-    return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
-}
-}  // namespace
 
 SpriteFrameCache* SpriteFrameCache::getInstance() {
     Engine* engine = Engine::current();
@@ -27,7 +22,7 @@ bool SpriteFrameCache::addSpriteFramesWithFile(const std::string& plist) {
     if (_loadedSheets.contains(fullPath)) return true;
     const std::optional<SpriteSheet> sheet = parseSpriteSheet(_files.getStringFromFile(fullPath), fullPath);
     if (!sheet) return false;
-    const RefPtr<Texture> texture = _textures.addImage(directoryOf(fullPath) + sheet->textureFileName);
+    const RefPtr<Texture> texture = _textures.addImage(siblingPath(fullPath, sheet->textureFileName));
     if (!texture) return false;
 
     for (const SpriteSheetFrame& frame : sheet->frames) {
