@@ -12,6 +12,7 @@
 // one accessor; its `getInstance()` returns the current engine's.
 
 #include "engine/action/ActionManager.h"
+#include "engine/armature/ArmatureDataManager.h"
 #include "engine/base/Log.h"
 #include "engine/core/Director.h"
 #include "engine/core/Scheduler.h"
@@ -27,6 +28,7 @@
 #include "engine/platform/Random.h"
 #include "engine/platform/WallClock.h"
 #include "engine/render/RenderContext.h"
+#include "engine/ui/LayoutReader.h"
 
 #include <memory>
 
@@ -66,6 +68,8 @@ public:
     // The screen's renderer (a NullRenderer until the host installs one) and the
     // render textures being drawn into; the frame's render step draws through it.
     RenderContext& getRenderContext() { return _renderContext; }
+    ui::LayoutReader& getLayoutReader() { return _layoutReader; }
+    armature::ArmatureDataManager& getArmatureDataManager() { return _armatureDataManager; }
 
 private:
     Engine* _previousEngine;
@@ -86,6 +90,8 @@ private:
     ActionManager _actionManager;
     EventDispatcher _eventDispatcher;
     Director _director;
+    ui::LayoutReader _layoutReader;
+    armature::ArmatureDataManager _armatureDataManager;
 };
 
 }  // namespace eng
