@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstring>
 #include <numbers>
 #include <optional>
 #include <utility>
@@ -151,13 +152,14 @@ SdlRenderer::SdlRenderer(SDL_Window* window, SDL_Surface* surface, SDL_Renderer*
     : _window(window), _surface(surface), _renderer(renderer) {
     SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
     SDL_RendererInfo info;
-    _softwareTriangles = SDL_GetRendererInfo(_renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+    _software = SDL_GetRendererInfo(_renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
     _viewport = Viewport::oneToOne(getTargetWidth(), getTargetHeight());
     _clips.assign(1, _viewport.designArea());
 }
 
 SdlRenderer::~SdlRenderer() {
     dropAllTextures();
+    if (_scratch) SDL_DestroyTexture(_scratch);
     SDL_DestroyRenderer(_renderer);
     if (_surface) SDL_FreeSurface(_surface);
     if (_window) {
@@ -215,6 +217,11 @@ void SdlRenderer::drawTexturedQuad(const TexturedQuad& quad) {
     std::array<Vec2, 4> corners;
     for (size_t i = 0; i < 4; ++i) corners[i] = _viewport.toTargetPixels(quad.corners[i]);
     if (const std::optional<RectCopy> copy = rectCopyOf(quad, corners)) {
+        const bool plain = copy->flip == SDL_FLIP_NONE && quad.tint == Color4B::WHITE;
+        if (_software && copy->angle == 0 && !plain && 
+            copyPrepared(*quad.texture, copy->source, copy->destination, copy->flip, quad.tint)) {
+            return;
+        }
         SDL_SetTextureColorMod(texture, quad.tint.r, quad.tint.g, quad.tint.b);
         SDL_SetTextureAlphaMod(texture, quad.tint.a);
         SDL_RenderCopyExF(_renderer, texture, &copy->source, &copy->destination, copy->angle, nullptr,
@@ -228,7 +235,7 @@ void SdlRenderer::drawTexturedQuad(const TexturedQuad& quad) {
     // SDL's software triangles truncate each corner's coordinates to a whole texel,
     // which float rounding can put one texel outside the source: aim at the texel
     // centres there.
-    const float inset = _softwareTriangles ? 0.5f : 0.0f;
+    const float inset = _software ? 0.5f : 0.0f;
     const std::array<Vec2, 4> source = sourceCornersOf(quad);
     SDL_Vertex vertices[4];
     for (size_t i = 0; i < 4; ++i) {
@@ -237,6 +244,57 @@ void SdlRenderer::drawTexturedQuad(const TexturedQuad& quad) {
         vertices[i].tex_coord = SDL_FPoint{(source[i].x + inset) / width, (source[i].y + inset) / height};
     }
     SDL_RenderGeometry(_renderer, texture, vertices, 4, kQuadIndices, 6);
+}
+
+bool SdlRenderer::copyPrepared(const Texture& texture, const SDL_Rect& source, const SDL_FRect& destination, int flip,
+                               Color4B tint) {
+    const int textureWidth = texture.getPixelsWide();
+    if (source.x < 0 || source.y < 0 || source.w <= 0 || source.h <= 0 || source.x + source.w > textureWidth ||
+        source.y + source.h > texture.getPixelsHigh()) {
+        return false;
+    }
+    if (!_scratch || _scratchWidth < source.w || _scratchHeight < source.h) {
+        if (_scratch) SDL_DestroyTexture(_scratch);
+        _scratchWidth = std::max(_scratchWidth, source.w);
+        _scratchHeight = std::max(_scratchHeight, source.h);
+        _scratch = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING, _scratchWidth,
+                                     _scratchHeight);
+        if (!_scratch) return false;
+        SDL_SetTextureBlendMode(_scratch, SDL_BLENDMODE_BLEND);
+    }
+    const SDL_Rect area{0, 0, source.w, source.h};
+    void* locked = nullptr;
+    int pitch = 0;
+    if (SDL_LockTexture(_scratch, &area, &locked, &pitch) != 0) return false;
+    const bool mirrorX = (flip & SDL_FLIP_HORIZONTAL) != 0;
+    const bool mirrorY = (flip & SDL_FLIP_VERTICAL) != 0;
+    const uint8_t* pixels = texture.getPixels().data();
+    const auto modulate = [](unsigned value, unsigned by) { return static_cast<uint8_t>((value * by + 127) / 255); };
+    for (int y = 0; y < source.h; ++y) {
+        const int row = source.y + (mirrorY ? source.h - 1 - y : y);
+        const uint8_t* from = pixels + (static_cast<size_t>(row) * textureWidth + source.x) * 4;
+        uint8_t* to = static_cast<uint8_t*>(locked) + static_cast<size_t>(y) * pitch;
+        if (tint == Color4B::WHITE) {
+            const size_t rowBytes = static_cast<size_t>(source.w) * 4;
+            if (!mirrorX) {
+                std::memcpy(to, from, rowBytes);
+            } else {
+                for (int x = 0; x < source.w; ++x) std::memcpy(to + x * 4, from + (source.w - 1 - x) * 4, 4);
+            }
+            continue;
+        }
+        for (int x = 0; x < source.w; ++x, to += 4) {
+            const uint8_t* texel = from + static_cast<size_t>(mirrorX ? source.w - 1 - x : x) * 4;
+            to[0] = modulate(texel[0], tint.r);
+            to[1] = modulate(texel[1], tint.g);
+            to[2] = modulate(texel[2], tint.b);
+            to[3] = modulate(texel[3], tint.a);
+        }
+    }
+    SDL_UnlockTexture(_scratch);
+    SDL_RenderCopyF(_renderer, _scratch, &area, &destination);
+    SDL_RenderFlush(_renderer);  // before the next prepared copy writes over the scratch
+    return true;
 }
 
 void SdlRenderer::drawSolidQuad(const QuadCorners& corners, Color4B color) {

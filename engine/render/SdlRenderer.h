@@ -27,6 +27,8 @@
 #include <unordered_map>
 #include <vector>
 
+struct SDL_FRect;
+struct SDL_Rect;
 struct SDL_Renderer;
 struct SDL_Surface;
 struct SDL_Texture;
@@ -76,6 +78,14 @@ private:
     };
 
     SdlRenderer(SDL_Window* window, SDL_Surface* surface, SDL_Renderer* renderer);
+    // SDL's software blits are about ten times slower from a texture that carries a
+    // colour or alpha modulation, and mirror through a temporary surface. Instead the
+    // texels of an unturned copy that needs either are tinted and mirrored into the
+    // scratch texture from the texture's own pixels, and blitted from there plainly.
+    // `flip` holds SDL_RendererFlip bits. False when the source does not lie wholly on
+    // the texture.
+    bool copyPrepared(const Texture& texture, const SDL_Rect& source, const SDL_FRect& destination, int flip,
+                      Color4B tint);
     // The upload of `texture`, made now if there is none; null when it cannot be drawn.
     SDL_Texture* uploadOf(const Texture& texture);
     void dropDeadUploads();
@@ -84,7 +94,11 @@ private:
     SDL_Window* _window;
     SDL_Surface* _surface;
     SDL_Renderer* _renderer;
-    bool _softwareTriangles = false;  // SDL's software renderer draws the triangles
+    bool _software = false;  // drawn by SDL's software renderer
+    // Where a software copy that is tinted or mirrored is prepared (see copyPrepared).
+    SDL_Texture* _scratch = nullptr;
+    int _scratchWidth = 0;
+    int _scratchHeight = 0;
     Viewport _viewport;
     // The clip in force is the last one; the first is the design area.
     std::vector<PixelRect> _clips;
