@@ -217,7 +217,9 @@ void SdlRenderer::drawTexturedQuad(const TexturedQuad& quad) {
     std::array<Vec2, 4> corners;
     for (size_t i = 0; i < 4; ++i) corners[i] = _viewport.toTargetPixels(quad.corners[i]);
     if (const std::optional<RectCopy> copy = rectCopyOf(quad, corners)) {
-        const bool plain = copy->flip == SDL_FLIP_NONE && quad.tint == Color4B::WHITE;
+        const bool plain = copy->flip == SDL_FLIP_NONE && quad.tint == Color4B::WHITE &&
+                           copy->destination.w == static_cast<float>(copy->source.w) &&
+                           copy->destination.h == static_cast<float>(copy->source.h);
         if (_software && copy->angle == 0 && !plain && 
             copyPrepared(*quad.texture, copy->source, copy->destination, copy->flip, quad.tint)) {
             return;
@@ -253,46 +255,55 @@ bool SdlRenderer::copyPrepared(const Texture& texture, const SDL_Rect& source, c
         source.y + source.h > texture.getPixelsHigh()) {
         return false;
     }
-    if (!_scratch || _scratchWidth < source.w || _scratchHeight < source.h) {
+    // Unturned copies lie on whole pixels: the scratch holds the copy at its drawn size.
+    const int width = static_cast<int>(std::lround(destination.w));
+    const int height = static_cast<int>(std::lround(destination.h));
+    if (width <= 0 || height <= 0) return true;
+    if (!_scratch || _scratchWidth < width || _scratchHeight < height) {
         if (_scratch) SDL_DestroyTexture(_scratch);
-        _scratchWidth = std::max(_scratchWidth, source.w);
-        _scratchHeight = std::max(_scratchHeight, source.h);
+        _scratchWidth = std::max(_scratchWidth, width);
+        _scratchHeight = std::max(_scratchHeight, height);
         _scratch = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING, _scratchWidth,
                                      _scratchHeight);
         if (!_scratch) return false;
         SDL_SetTextureBlendMode(_scratch, SDL_BLENDMODE_BLEND);
     }
-    const SDL_Rect area{0, 0, source.w, source.h};
+    const SDL_Rect area{0, 0, width, height};
     void* locked = nullptr;
     int pitch = 0;
     if (SDL_LockTexture(_scratch, &area, &locked, &pitch) != 0) return false;
+
+    // Each drawn pixel takes the texel under its centre, counted from the mirrored side
+    // when mirrored, so a mirrored copy is the exact mirror of the plain one.
     const bool mirrorX = (flip & SDL_FLIP_HORIZONTAL) != 0;
     const bool mirrorY = (flip & SDL_FLIP_VERTICAL) != 0;
-    const uint8_t* pixels = texture.getPixels().data();
+    _scratchColumns.resize(static_cast<size_t>(width));
+    for (int x = 0; x < width; ++x) {
+        const int column = static_cast<int>((2 * static_cast<int64_t>(x) + 1) * source.w / (2 * width));
+        _scratchColumns[static_cast<size_t>(mirrorX ? width - 1 - x : x)] = source.x + column;
+    }
+    const uint32_t* texels = reinterpret_cast<const uint32_t*>(texture.getPixels().data());
     const auto modulate = [](unsigned value, unsigned by) { return static_cast<uint8_t>((value * by + 127) / 255); };
-    for (int y = 0; y < source.h; ++y) {
-        const int row = source.y + (mirrorY ? source.h - 1 - y : y);
-        const uint8_t* from = pixels + (static_cast<size_t>(row) * textureWidth + source.x) * 4;
-        uint8_t* to = static_cast<uint8_t*>(locked) + static_cast<size_t>(y) * pitch;
+    for (int y = 0; y < height; ++y) {
+        const int row = static_cast<int>((2 * static_cast<int64_t>(y) + 1) * source.h / (2 * height));
+        const uint32_t* from = texels + static_cast<size_t>(source.y + (mirrorY ? source.h - 1 - row : row)) *
+                                            static_cast<size_t>(textureWidth);
+        uint32_t* to = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(locked) + static_cast<size_t>(y) * pitch);
         if (tint == Color4B::WHITE) {
-            const size_t rowBytes = static_cast<size_t>(source.w) * 4;
-            if (!mirrorX) {
-                std::memcpy(to, from, rowBytes);
-            } else {
-                for (int x = 0; x < source.w; ++x) std::memcpy(to + x * 4, from + (source.w - 1 - x) * 4, 4);
-            }
+            for (int x = 0; x < width; ++x) to[x] = from[_scratchColumns[static_cast<size_t>(x)]];
             continue;
         }
-        for (int x = 0; x < source.w; ++x, to += 4) {
-            const uint8_t* texel = from + static_cast<size_t>(mirrorX ? source.w - 1 - x : x) * 4;
-            to[0] = modulate(texel[0], tint.r);
-            to[1] = modulate(texel[1], tint.g);
-            to[2] = modulate(texel[2], tint.b);
-            to[3] = modulate(texel[3], tint.a);
+        for (int x = 0; x < width; ++x) {
+            uint8_t texel[4];
+            std::memcpy(texel, &from[_scratchColumns[static_cast<size_t>(x)]], 4);
+            const uint8_t out[4] = {modulate(texel[0], tint.r), modulate(texel[1], tint.g), modulate(texel[2], tint.b),
+                                    modulate(texel[3], tint.a)};
+            std::memcpy(&to[x], out, 4);
         }
     }
     SDL_UnlockTexture(_scratch);
-    SDL_RenderCopyF(_renderer, _scratch, &area, &destination);
+    const SDL_FRect placed{destination.x, destination.y, static_cast<float>(width), static_cast<float>(height)};
+    SDL_RenderCopyF(_renderer, _scratch, &area, &placed);
     SDL_RenderFlush(_renderer);  // before the next prepared copy writes over the scratch
     return true;
 }

@@ -79,9 +79,11 @@ private:
 
     SdlRenderer(SDL_Window* window, SDL_Surface* surface, SDL_Renderer* renderer);
     // SDL's software blits are about ten times slower from a texture that carries a
-    // colour or alpha modulation, and mirror through a temporary surface. Instead the
-    // texels of an unturned copy that needs either are tinted and mirrored into the
-    // scratch texture from the texture's own pixels, and blitted from there plainly.
+    // colour or alpha modulation, mirror through a temporary surface, and scale with a
+    // sampling of their own. Instead an unturned copy that is tinted, mirrored or
+    // scaled is made at its drawn size in the scratch texture from the texture's own
+    // pixels (each pixel taking the texel under its centre), and blitted from there
+    // one to one.
     // `flip` holds SDL_RendererFlip bits. False when the source does not lie wholly on
     // the texture.
     bool copyPrepared(const Texture& texture, const SDL_Rect& source, const SDL_FRect& destination, int flip,
@@ -99,6 +101,7 @@ private:
     SDL_Texture* _scratch = nullptr;
     int _scratchWidth = 0;
     int _scratchHeight = 0;
+    std::vector<int> _scratchColumns;  // the texel column of each drawn column
     Viewport _viewport;
     // The clip in force is the last one; the first is the design area.
     std::vector<PixelRect> _clips;

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -368,6 +370,44 @@ TEST(SdlRenderer, TexturedQuadsAtAnyAngleOrSkewStayInsideTheirSourceAndTakeTheTi
         }
         EXPECT_EQ(foreignPixels(pixels, 64, {red, green, blue}), 0)
             << c.name << ": pixels of neither the picture nor the background";
+    }
+}
+
+TEST(SdlRenderer, ScaledCopiesSampleAlikeWhetherMirroredOrTintedOrNot) {
+    // A 10 x 6 picture of distinct texels, drawn at scales that fall between texels.
+    std::vector<uint8_t> rgba;
+    for (int i = 0; i < 60; ++i) rgba.insert(rgba.end(), {static_cast<uint8_t>(i * 4), static_cast<uint8_t>(i), 200, 255});
+    const auto texture = Texture::createWithImage(Image(10, 6, std::move(rgba)));
+    auto renderer = SdlRenderer::createOffscreen(40, 40);
+    for (float scale : {0.8f, 1.5f, 2.7f}) {
+        auto draw = [&](bool flipX, Color4B tint) {
+            renderer->beginFrame(Viewport::oneToOne(40, 40), Color4B::TRANSPARENT_BLACK);
+            TexturedQuad quad;
+            quad.texture = texture.get();
+            quad.source = Rect(0, 0, 10, 6);
+            quad.flipX = flipX;
+            quad.tint = tint;
+            quad.corners = cornersOf(Rect(2, 3, 10 * scale, 6 * scale));
+            renderer->drawTexturedQuad(quad);
+            renderer->endFrame();
+            return renderer->readPixels();
+        };
+        const std::vector<uint8_t> plain = draw(false, kWhite);
+        const std::vector<uint8_t> mirrored = draw(true, kWhite);
+        const std::vector<uint8_t> tinted = draw(false, Color4B(255, 255, 254, 255));  // red and green as they are
+        const int width = static_cast<int>(std::lround(10 * scale));
+        int asymmetric = 0, unlike = 0;
+        for (int y = 0; y < 40; ++y) {
+            for (int x = 0; x < 40; ++x) {
+                const size_t at = (static_cast<size_t>(y) * 40 + x) * 4;
+                const int mirroredX = x >= 2 && x < 2 + width ? 2 + width - 1 - (x - 2) : x;
+                const size_t mirror = (static_cast<size_t>(y) * 40 + mirroredX) * 4;
+                asymmetric += !std::equal(&plain[at], &plain[at] + 4, &mirrored[mirror]);
+                unlike += plain[at] != tinted[at] || plain[at + 1] != tinted[at + 1];
+            }
+        }
+        EXPECT_EQ(asymmetric, 0) << "scale " << scale << ": the mirrored copy is not the plain one mirrored";
+        EXPECT_EQ(unlike, 0) << "scale " << scale << ": the tinted copy took other texels";
     }
 }
 
