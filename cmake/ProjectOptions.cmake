@@ -3,6 +3,8 @@ add_library(project_options INTERFACE)
 target_compile_options(project_options INTERFACE
   -Wall -Wextra -Wpedantic -Wnon-virtual-dtor -Wold-style-cast
   -Wcast-align -Woverloaded-virtual -Wformat=2
+  # GCC 12 reports std::string copies at -O3 as overlapping memcpy (GCC bug 105651).
+  $<$<CXX_COMPILER_ID:GNU>:-Wno-restrict>
   $<$<BOOL:${WARNINGS_AS_ERRORS}>:-Werror>)
 target_include_directories(project_options INTERFACE ${PROJECT_SOURCE_DIR})
 

@@ -1,7 +1,10 @@
 #include "engine/core/Engine.h"
 
+#include "engine/audio/NullAudio.h"
 #include "engine/core/Scene.h"
 #include "engine/core/View.h"
+#include "engine/java/JavaRegistry.h"
+#include "engine/net/CurlTransport.h"
 
 namespace eng {
 namespace {
@@ -16,7 +19,11 @@ Engine::Engine(EngineServices services)
       _random(services.random ? std::move(services.random) : std::make_unique<SystemRandom>()),
       _actionManager(_scheduler),
       _eventDispatcher([this]() -> Node* { return _director.getRunningScene(); }),
-      _director(_scheduler, _actionManager, _eventDispatcher, _gameThreadQueue) {
+      _director(_scheduler, _actionManager, _eventDispatcher, _gameThreadQueue),
+      _audio(services.audio ? std::move(services.audio) : std::make_unique<NullAudio>()),
+      _java(services.java ? std::move(services.java) : std::make_unique<JavaRegistry>()),
+      _httpClient(_gameThreadQueue,
+                  services.httpTransport ? std::move(services.httpTransport) : std::make_unique<CurlTransport>()) {
     if (_logSink) _previousSink = setLogSink(_logSink.get());
     _director.setSceneDrawer([this](Scene& scene) {
         if (const View* view = _director.getView()) _renderContext.drawScreenFrame(scene, *view);
@@ -48,5 +55,11 @@ FileUtils* FileUtils::getInstance() { return currentEngine ? &currentEngine->get
 NotificationCenter* NotificationCenter::getInstance() {
     return currentEngine ? &currentEngine->getNotificationCenter() : nullptr;
 }
+
+AudioEngine* AudioEngine::getInstance() { return currentEngine ? &currentEngine->getAudioEngine() : nullptr; }
+
+Java* Java::getInstance() { return currentEngine ? &currentEngine->getJava() : nullptr; }
+
+HttpClient* HttpClient::getInstance() { return currentEngine ? &currentEngine->getHttpClient() : nullptr; }
 
 }  // namespace eng

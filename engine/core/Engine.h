@@ -13,6 +13,7 @@
 
 #include "engine/action/ActionManager.h"
 #include "engine/armature/ArmatureDataManager.h"
+#include "engine/audio/AudioEngine.h"
 #include "engine/base/Log.h"
 #include "engine/core/Director.h"
 #include "engine/core/Scheduler.h"
@@ -22,6 +23,9 @@
 #include "engine/gfx/FontCache.h"
 #include "engine/gfx/SpriteFrameCache.h"
 #include "engine/gfx/TextureCache.h"
+#include "engine/java/Java.h"
+#include "engine/net/HttpClient.h"
+#include "engine/net/HttpTransport.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/GameThreadQueue.h"
 #include "engine/platform/KeyValueStore.h"
@@ -40,6 +44,9 @@ struct EngineServices {
     std::unique_ptr<WallClock> wallClock;          // default: SystemWallClock
     std::unique_ptr<Random> random;                // default: SystemRandom
     std::unique_ptr<LogSink> logSink;              // installed while the engine lives; default: keep the current
+    std::unique_ptr<AudioEngine> audio;            // default: NullAudio
+    std::unique_ptr<Java> java;                    // default: a JavaRegistry with no methods
+    std::unique_ptr<HttpTransport> httpTransport;  // default: CurlTransport
 };
 
 class Engine {
@@ -70,6 +77,9 @@ public:
     RenderContext& getRenderContext() { return _renderContext; }
     ui::LayoutReader& getLayoutReader() { return _layoutReader; }
     armature::ArmatureDataManager& getArmatureDataManager() { return _armatureDataManager; }
+    AudioEngine& getAudioEngine() { return *_audio; }
+    Java& getJava() { return *_java; }
+    HttpClient& getHttpClient() { return _httpClient; }
 
 private:
     Engine* _previousEngine;
@@ -92,6 +102,11 @@ private:
     Director _director;
     ui::LayoutReader _layoutReader;
     armature::ArmatureDataManager _armatureDataManager;
+    std::unique_ptr<AudioEngine> _audio;
+    std::unique_ptr<Java> _java;
+    // Last, so it goes first: the replies it still holds are released while
+    // every other subsystem exists.
+    HttpClient _httpClient;
 };
 
 }  // namespace eng

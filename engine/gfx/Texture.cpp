@@ -18,6 +18,10 @@ RefPtr<Texture> Texture::createWithFile(const std::string& fullPath) {
         log("Texture: not a readable PNG file: %s", fullPath.c_str());
         return nullptr;
     }
+    if (size->width > kMaxSide || size->height > kMaxSide) {
+        log("Texture: %s is %dx%d, more than %d pixels a side", fullPath.c_str(), size->width, size->height, kMaxSide);
+        return nullptr;
+    }
     return RefPtr<Texture>::adopt(new Texture(fullPath, size->width, size->height));
 }
 

@@ -18,8 +18,12 @@ namespace eng {
 
 class Texture : public Ref {
 public:
-    // The PNG file at `fullPath`; null (and one log line) when it is missing or is not a
-    // PNG.
+    // No texture is larger a side: no device draws more, and a picture that claims more
+    // (a damaged or hostile download) would ask for gigabytes.
+    static constexpr int kMaxSide = 8192;
+
+    // The PNG file at `fullPath`; null (and one log line) when it is missing, is not a
+    // PNG or is larger than kMaxSide a side.
     static RefPtr<Texture> createWithFile(const std::string& fullPath);
     // The pixels of `image`; null for an empty image.
     static RefPtr<Texture> createWithImage(Image image);

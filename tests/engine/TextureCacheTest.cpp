@@ -65,17 +65,23 @@ TEST_F(TextureCacheTest, UnreadableFilesGiveNullWithOneLogLine) {
         const char* what;
         std::string name;
         std::string contents;  // not written when empty
+        const char* logged;
     };
+    // A header that claims 100000 x 4 pixels.
+    std::string huge = png.substr(0, 24);
+    huge.replace(16, 4, std::string("\x00\x01\x86\xA0", 4));
     const Case cases[] = {
-        {"missing", "missing.png", ""},
-        {"not a PNG", "text.png", "just some text, long enough to hold a header"},
-        {"cut inside the header", "short.png", png.substr(0, 16)},
+        {"missing", "missing.png", "", "no such file"},
+        {"not a PNG", "text.png", "just some text, long enough to hold a header", "not a readable PNG"},
+        {"cut inside the header", "short.png", png.substr(0, 16), "not a readable PNG"},
+        {"larger than any device draws", "huge.png", huge, "100000x4"},
     };
     for (const Case& c : cases) {
         clearLog();
         if (!c.contents.empty()) writeFile(c.name, c.contents);
         EXPECT_FALSE(cache().addImage(c.name)) << c.what;
-        EXPECT_EQ(logLines().size(), 1u) << c.what;
+        ASSERT_EQ(logLines().size(), 1u) << c.what;
+        EXPECT_NE(logLines()[0].find(c.logged), std::string::npos) << c.what << ": " << logLines()[0];
     }
 }
 

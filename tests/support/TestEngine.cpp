@@ -11,9 +11,13 @@ TestEngine::TestEngine(const TestEngineOptions& options) {
     auto wallClock = std::make_unique<ManualWallClock>(options.wallClockStart, options.utcOffsetSeconds);
     auto random = std::make_unique<ScriptedRandom>(options.randomSeed);
     auto log = std::make_unique<LogRecorder>();
+    auto audio = std::make_unique<RecordingAudio>();
+    auto java = std::make_unique<JavaRegistry>();
     _wallClock = wallClock.get();
     _random = random.get();
     _log = log.get();
+    _audio = audio.get();
+    _java = java.get();
     if (options.makeStore) {
         services.keyValueStore = options.makeStore(_writable.path());
     } else {
@@ -24,6 +28,9 @@ TestEngine::TestEngine(const TestEngineOptions& options) {
     services.wallClock = std::move(wallClock);
     services.random = std::move(random);
     services.logSink = std::move(log);
+    services.audio = std::move(audio);
+    services.java = std::move(java);
+    if (options.addServices) options.addServices(services);
     _engine = std::make_unique<Engine>(std::move(services));
 
     _engine->getFileUtils().setWritablePath(_writable.path());

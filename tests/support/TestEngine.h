@@ -1,12 +1,15 @@
 #pragma once
 // A fresh engine for one test: an in-memory store, a temporary writable directory, a
-// manual wall clock that moves with frame time, a scripted random source and a log
-// capture, with a view already set up. It steps frames and injects touches the way
+// manual wall clock that moves with frame time, a scripted random source, a log
+// capture, recording audio and a Java registry with no methods, with a view already
+// set up. It steps frames and injects touches the way
 // the host does (queued in design coordinates, delivered at the frame's input step).
 
 #include "engine/core/Engine.h"
 #include "engine/core/View.h"
+#include "engine/audio/RecordingAudio.h"
 #include "engine/base/LogRecorder.h"
+#include "engine/java/JavaRegistry.h"
 #include "engine/platform/MemoryKeyValueStore.h"
 #include "tests/support/TemporaryDirectory.h"
 
@@ -28,6 +31,9 @@ struct TestEngineOptions {
     uint64_t randomSeed = 1;
     // Makes the store from the writable directory's path; a MemoryKeyValueStore when empty.
     std::function<std::unique_ptr<KeyValueStore>(const std::string& writablePath)> makeStore;
+    // Fills in the services the test engine leaves to the engine's defaults (the HTTP
+    // transport) before the engine is built.
+    std::function<void(EngineServices& services)> addServices;
 };
 
 class TestEngine {
@@ -48,6 +54,8 @@ public:
     ManualWallClock& wallClock() { return *_wallClock; }
     ScriptedRandom& random() { return *_random; }
     LogRecorder& log() { return *_log; }
+    RecordingAudio& audio() { return *_audio; }
+    JavaRegistry& java() { return *_java; }
     // Whether a line of the debug log contains `text`.
     bool logged(std::string_view text) const;
     const std::string& writablePath() const { return _writable.path(); }
@@ -75,6 +83,8 @@ private:
     ScriptedRandom* _random = nullptr;
     MemoryKeyValueStore* _memoryStore = nullptr;
     LogRecorder* _log = nullptr;
+    RecordingAudio* _audio = nullptr;
+    JavaRegistry* _java = nullptr;
     std::unique_ptr<Engine> _engine;
     int64_t _uncreditedMicros = 0;
 };

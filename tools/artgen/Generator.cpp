@@ -79,7 +79,6 @@ void Generator::writeFont(std::ostream& log) const {
     Charset characters = baseCharset();
     const SettingsInput settings = readSettings(settingsFile());
     for (const std::string& text : settings.texts) addText(characters, text);
-    addSourceLiterals(characters, gameSources());
     GlyphRasterizer glyphs(_options.fontFile);
     const BitmapFont font = buildBitmapFont(glyphs, characters, BitmapFontOptions{});
     for (char32_t c : font.missing) {

@@ -26,7 +26,6 @@ public:
     std::filesystem::path assetsDir() const { return _options.root / "assets"; }
     std::filesystem::path settingsFile() const { return assetsDir() / "settings.plist"; }
     std::filesystem::path manifestFile() const { return _options.root / "tools" / "layout_art.json"; }
-    std::filesystem::path gameSources() const { return _options.root / "game"; }
 
     // Every sheet and frame, from the built-in art, the settings and the manifest.
     // Notes about the inputs (a missing file, a frame drawn elsewhere) go to `log`.

@@ -20,11 +20,10 @@ with its page PNG(s), the armatures assets/uilayout/animation/*.ExportJson, and 
 sound table assets/sounds.plist with assets/sounds/*.wav.
 
 Reads: assets/settings.plist (every text goes into the font; the item "path" values
-name pictures it draws), every string literal of game/**/*.h and *.cpp (into the font),
-and tools/layout_art.json (the layouts' panels, buttons, bars, backdrops and frames).
+name pictures it draws) and tools/layout_art.json (the layouts' panels, buttons, bars, backdrops and frames).
 
-Re-run it whenever one of those inputs changes (new settings texts, new literals in the
-game code, a new layout-art manifest), from the repository root:
+Re-run it whenever one of those inputs changes (new settings texts, a new
+layout-art manifest), from the repository root:
   cmake --build --preset debug --target artgen
   build/debug/tools/artgen/artgen            # everything
   build/debug/tools/artgen/artgen --only font

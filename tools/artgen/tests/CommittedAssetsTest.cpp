@@ -68,7 +68,6 @@ TEST(CommittedAssets, SheetsHoldEveryCatalogFrameAtItsSize) {
 TEST(CommittedAssets, FontHasAGlyphForEveryCharacterTheGameShows) {
     Charset needed = baseCharset();
     for (const std::string& text : readSettings(kRoot / "assets" / "settings.plist").texts) addText(needed, text);
-    addSourceLiterals(needed, kRoot / "game");
     GlyphRasterizer face(IPA_GOTHIC_FONT);
 
     std::string fnt;

@@ -19,19 +19,6 @@ TEST(Utf8, DecodesEveryLengthAndReplacesBrokenBytes) {
         EXPECT_EQ(decodeUtf8(encodeUtf8(c)), std::vector<char32_t>{c});
 }
 
-TEST(Charset, FindsTheStringLiteralsOfASource) {
-    const std::vector<std::pair<std::string, std::vector<std::string>>> cases{
-        {R"(auto s = "残り\n%02d";)", {"残り\n%02d"}},
-        {R"(f("a\"b", "c");)", {"a\"b", "c"}},
-        {R"(x = "\u3042\x41";)", {"あA"}},
-        {"// \"comment\"\n/* \"block\" */ y = \"kept\";", {"kept"}},
-        {R"(char q = '"'; auto t = "after";)", {"after"}},
-        {R"(int n = 1'000; auto u = "秒";)", {"秒"}},
-        {"auto r = R\"x(raw \"quoted\" \\n)x\"; auto v = u8\"倍\";", {"raw \"quoted\" \\n", "倍"}},
-    };
-    for (const auto& [source, literals] : cases) EXPECT_EQ(stringLiterals(source), literals) << source;
-}
-
 TEST(Charset, BaseSetHoldsTheUnitsAndPunctuationAndTextsSkipControls) {
     Charset set = baseCharset();
     for (char32_t c : {char32_t{U'0'}, char32_t{U'~'}, char32_t{0x3042}, char32_t{0x30F3}, char32_t{0xFF1A},

@@ -1,0 +1,10 @@
+#include "game/app/GameManager.h"
+
+GameManager* GameManager::mGameManager = nullptr;
+
+GameManager* GameManager::getInstance() {
+    if (mGameManager == nullptr) mGameManager = new GameManager();
+    return mGameManager;
+}
+
+GameManager* GameManager::init() { return this; }

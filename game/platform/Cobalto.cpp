@@ -1,0 +1,155 @@
+#include "game/platform/Cobalto.h"
+
+#include <climits>
+
+#include "engine/base/Log.h"
+#include "engine/base/NumberText.h"
+#include "engine/java/Java.h"
+#include "engine/net/HttpClient.h"
+#include "game/common/Settings.h"
+#include "game/platform/JavaClasses.h"
+#include "game/platform/JsonValue.h"
+#include "game/platform/PercentEncode.h"
+
+namespace {
+
+constexpr const char* kAdTypes[] = {"1", "2", "3", "4", "5"};
+constexpr char kReleaseStatus[] = "release_status";
+constexpr char kAdNetworkId[] = "ad_network_id";
+constexpr char kFrequency[] = "frequency";
+
+// The service sends its numbers as decimal text; anything else reads as 0.
+int digitsValue(const JsonValue& value) {
+    const int64_t number = eng::parseLeadingInteger(value.stringValue().c_str());
+    if (number > INT_MAX) return INT_MAX;
+    if (number < INT_MIN) return INT_MIN;
+    return static_cast<int>(number);
+}
+
+// Whether replies with this status carry ad settings to keep.
+bool storesSettings(int status) { return status == 200 || status == 201 || status == 403; }
+
+void logStatus(int status, const JsonValue& json, const std::string& body) {
+    switch (status) {
+        case 200: eng::log("Cobalto:新規バージョンを追加しました"); break;
+        case 201: eng::log("Cobalto:parse json\n%s", json.dump().c_str()); break;
+        case 401: eng::log("Cobalto:アプリが登録されていません"); break;
+        case 402: eng::log("Cobalto:パラメーターが足りません"); break;
+        case 403: eng::log("Cobalto:広告設定がありません"); break;
+        case 404: eng::log("Cobalto:新規バージョンの保存に失敗しました"); break;
+        case 405: eng::log("Cobalto:バージョンの保存に失敗しました"); break;
+        default: eng::log("Cobalto:json data:%s", body.c_str()); break;
+    }
+}
+
+}  // namespace
+
+eng::ValueMap Cobalto::adSetting;
+Cobalto* Cobalto::sInstance = nullptr;
+
+Cobalto* Cobalto::getInstance() {
+    if (sInstance == nullptr) sInstance = new Cobalto();
+    return sInstance;
+}
+
+void Cobalto::loadCobalto(DoneCallback done) {
+    const std::string versionNo = getVersionNo();
+    eng::log("Cobalto:VersionNo:%s", versionNo.c_str());
+    const std::string uniqueId = getUniqueId();
+
+    const eng::ValueMap settings = Settings::load();
+    auto request = eng::HttpRequest::create();
+    request->setUrl(requestUrl(Settings::getString(settings, "app/AD_SETTINGS_URL"), uniqueId, versionNo));
+    request->setRequestType(eng::HttpRequest::Type::GET);
+    request->setHeaders({"Content-Type: application/json; charset=utf-8"});
+    request->setUserName(Settings::getString(settings, "app/AD_SETTINGS_USER"));
+    request->setPassword(Settings::getString(settings, "app/AD_SETTINGS_PASSWORD"));
+    request->setResponseCallback([done](eng::HttpClient*, eng::HttpResponse* response) {
+        handleResponse(response->isSucceed(), response->getResponseDataString(), done);
+    });
+    eng::HttpClient::getInstance()->send(request);
+    // The credentials travel in the request's own fields, so the address holds none.
+    eng::log("Cobalto.requestURL:%s", request->getUrl().c_str());
+}
+
+std::string Cobalto::requestUrl(const std::string& baseUrl, const std::string& uniqueId,
+                                const std::string& versionNo) {
+    return baseUrl + eng::formatString("/cobalto/Applications/getInfo?unique_id=%s&platform_id=%d&version_no=%s",
+                                       percentEncode(uniqueId).c_str(), 2, percentEncode(versionNo).c_str());
+}
+
+void Cobalto::handleResponse(bool succeeded, const std::string& body, DoneCallback done) {
+    if (!succeeded) {
+        eng::log("Cobalto load failure");
+        done(kStatusRequestFailed);
+        return;
+    }
+    eng::log("Cobalto:json data\n%s", body.c_str());
+    const JsonValue json = JsonValue::parse(body);
+    eng::log("Cobalto:parse json\n%s", json.dump().c_str());
+    if (json.isNull() || json["status"].isNull()) {
+        eng::log("Cobalto:jsonのパースor取得に失敗しました");
+        done(kStatusUnreadable);
+        eng::log("Cobalto load success");
+        return;
+    }
+    const int status = json["status"].intValue();
+    logStatus(status, json, body);
+    if (storesSettings(status)) setJsonData(json);
+    done(status);
+    eng::log("Cobalto load success");
+}
+
+void Cobalto::setJsonData(const JsonValue& json) {
+    for (const char* type : kAdTypes) {
+        if (!json[type].isNull()) setValue(type, json);
+    }
+    const JsonValue releaseStatus = json[kReleaseStatus];
+    if (!releaseStatus.isNull()) adSetting[kReleaseStatus] = digitsValue(releaseStatus);
+}
+
+void Cobalto::setValue(const std::string& type, const JsonValue& json) {
+    const JsonValue slots = json[type];
+    eng::ValueMap stored;
+    for (size_t i = 0; !slots[i].isNull(); ++i) {
+        const JsonValue slot = slots[i];
+        stored[std::to_string(i)] = eng::ValueMap{
+            {kAdNetworkId, digitsValue(slot[kAdNetworkId])},
+            {kFrequency, digitsValue(slot[kFrequency])},
+        };
+    }
+    adSetting[type] = std::move(stored);
+}
+
+int Cobalto::getSlotField(const std::string& type, int slot, const char* field) {
+    const auto typeEntry = adSetting.find(type);
+    if (typeEntry == adSetting.end()) return kAbsent;
+    const eng::ValueMap& slots = typeEntry->second.asValueMap();
+    const auto slotEntry = slots.find(std::to_string(slot));
+    if (slotEntry == slots.end()) return kAbsent;
+    const eng::ValueMap& fields = slotEntry->second.asValueMap();
+    const auto value = fields.find(field);
+    return value == fields.end() ? kAbsent : value->second.asInt();
+}
+
+int Cobalto::getAdNetwork(const std::string& type, int slot) { return getSlotField(type, slot, kAdNetworkId); }
+
+int Cobalto::getFrequency(const std::string& type, int slot) { return getSlotField(type, slot, kFrequency); }
+
+int Cobalto::getAdTypeCount(const std::string& type) {
+    const auto typeEntry = adSetting.find(type);
+    return typeEntry == adSetting.end() ? 0 : static_cast<int>(typeEntry->second.asValueMap().size());
+}
+
+int Cobalto::getReleaseStatus() {
+    const auto entry = adSetting.find(kReleaseStatus);
+    return entry == adSetting.end() ? kAbsent : entry->second.asInt();
+}
+
+std::string Cobalto::getVersionNo() {
+    return eng::Java::getInstance()->callStaticString(kCobaltoClass, "getVersionNo", "()Ljava/lang/String;");
+}
+
+std::string Cobalto::getUniqueId() {
+    return eng::Java::getInstance()->callStaticString(kCobaltoClass, "getUniqueId", "()Ljava/lang/String;");
+}

@@ -1,0 +1,26 @@
+#include "game/platform/NativeCallbacks.h"
+
+#include "engine/base/Log.h"
+#include "engine/core/Director.h"
+#include "game/platform/AppShare.h"
+
+namespace {
+
+constexpr char kBackFromShare[] = "シェアポップアップ閉じてアプリ画面に戻ってきた";
+
+}  // namespace
+
+extern "C" {
+
+void Java_org_gameshell_cpp_AppActivity_unityAdsCallBack(void*, void*) { eng::log("%s", kBackFromShare); }
+
+void Java_org_gameshell_cpp_AppActivity_postShareNotification(void*, void*) {
+    eng::log("%s", kBackFromShare);
+    // The handler touches the notification centre and the store, which belong to the
+    // game thread; the handler is read there too, so setting it needs no lock.
+    eng::Director::getInstance()->runOnGameThread([] {
+        if (const ext::AppShare::ShareFinishedHandler handler = ext::AppShare::getShareFinishedHandler()) handler();
+    });
+}
+
+}

@@ -1,0 +1,202 @@
+// The ad-mediation client against a real HTTP server on 127.0.0.1 that asks for
+// basic authentication, as the service does.
+
+#include "game/platform/Cobalto.h"
+
+#include <chrono>
+#include <fstream>
+#include <functional>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "engine/platform/Plist.h"
+#include "game/platform/JsonValue.h"
+#include "tests/support/TestEngine.h"
+#include "tests/support/http/LocalHttpServer.h"
+
+namespace {
+
+constexpr char kCobaltoClass[] = "jp/foxden/Cobalto/Cobalto";
+constexpr char kStringResult[] = "()Ljava/lang/String;";
+constexpr char kPath[] = "/cobalto/Applications/getInfo";
+constexpr char kUser[] = "ads-user";
+constexpr char kPassword[] = "s3cret-pass";
+constexpr char kAuthorization[] = "Basic YWRzLXVzZXI6czNjcmV0LXBhc3M=";  // ads-user:s3cret-pass
+
+constexpr char kTwoSlots[] =
+    R"({"status": 200, "3": [{"ad_network_id": "0", "frequency": "0"}, {"ad_network_id": "5", "frequency": "30"}]})";
+
+std::vector<int> reported;
+void done(int status) { reported.push_back(status); }
+
+class CobaltoService : public ::testing::Test {
+protected:
+    CobaltoService() {
+        Cobalto::adSetting.clear();
+        engine.java().setReply(kCobaltoClass, "getVersionNo", kStringResult, std::string("1.2 β"));
+        engine.java().setReply(kCobaltoClass, "getUniqueId", kStringResult, std::string("id&x=1 é"));
+        useService(server.url(""), kPassword);
+    }
+    ~CobaltoService() override { Cobalto::adSetting.clear(); }
+
+    // Points the settings' app section at the service.
+    void useService(const std::string& address, const std::string& password) {
+        const eng::ValueMap app{{"AD_SETTINGS_URL", address}, {"AD_SETTINGS_USER", kUser},
+                                {"AD_SETTINGS_PASSWORD", password}};
+        std::ofstream(engine.writablePath() + "settings_server.plist", std::ios::binary)
+            << eng::writePlist(eng::ValueMap{{"app", eng::Value(app)}});
+    }
+
+    // The service answers `body` to requests that carry the right credentials.
+    void answer(int status, const std::string& body) {
+        server.route(kPath, [status, body](const eng::test::ReceivedRequest& request) {
+            if (request.header("authorization") != kAuthorization) return eng::test::reply(401, "who are you");
+            return eng::test::reply(status, body);
+        });
+    }
+
+    // Runs the request and frames until its callback has reported; the status reported.
+    int load() {
+        reported.clear();
+        Cobalto::loadCobalto(done);
+        for (int i = 0; i < 2000 && reported.empty(); ++i) {
+            engine.step();
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+        EXPECT_EQ(reported.size(), 1u);
+        return reported.empty() ? -1 : reported.front();
+    }
+
+    eng::test::LocalHttpServer server;
+    eng::test::TestEngine engine;
+};
+
+TEST_F(CobaltoService, AsksWithTheEncodedIdAndVersionAndBasicAuthentication) {
+    answer(200, kTwoSlots);
+    EXPECT_EQ(load(), 200);
+
+    const std::vector<eng::test::ReceivedRequest> received = server.received();
+    ASSERT_EQ(received.size(), 1u);
+    const std::string target = std::string(kPath) + "?unique_id=id%26x%3D1%20%C3%A9&platform_id=2&version_no=1.2%20%CE%B2";
+    EXPECT_EQ(received[0].method, "GET");
+    EXPECT_EQ(received[0].target, target);
+    EXPECT_EQ(received[0].header("content-type"), "application/json; charset=utf-8");
+    EXPECT_EQ(received[0].header("authorization"), kAuthorization);
+
+    const std::vector<std::string> lines = engine.log().messages();
+    ASSERT_GE(lines.size(), 2u);
+    EXPECT_EQ(lines[0], "Cobalto:VersionNo:1.2 β");
+    EXPECT_EQ(lines[1], "Cobalto.requestURL:" + server.url(target));
+    EXPECT_EQ(lines.back(), "Cobalto load success");
+    for (const std::string& line : lines) EXPECT_EQ(line.find(kPassword), std::string::npos) << line;
+}
+
+TEST_F(CobaltoService, StoresTheSlotsOfEachAdTypeFromTheirText) {
+    answer(200, kTwoSlots);
+    EXPECT_EQ(load(), 200);
+    EXPECT_EQ(Cobalto::getAdNetwork("3", 0), 0);
+    EXPECT_EQ(Cobalto::getAdNetwork("3", 1), 5);
+    EXPECT_EQ(Cobalto::getFrequency("3", 1), 30);
+    EXPECT_EQ(Cobalto::getFrequency("3", 2), Cobalto::kAbsent);
+    EXPECT_EQ(Cobalto::getAdNetwork("1", 0), Cobalto::kAbsent);
+    EXPECT_EQ(Cobalto::getAdTypeCount("3"), 2);
+    EXPECT_EQ(Cobalto::getAdTypeCount("1"), 0);
+    EXPECT_EQ(Cobalto::getReleaseStatus(), Cobalto::kAbsent);
+    EXPECT_TRUE(engine.logged("Cobalto:新規バージョンを追加しました"));
+}
+
+TEST_F(CobaltoService, ANumberInsteadOfTextReadsAsZero) {
+    answer(200, R"({"status": 200, "3": [{"ad_network_id": "0", "frequency": "0"},
+                                        {"ad_network_id": 5, "frequency": "30"}], "release_status": 2})");
+    EXPECT_EQ(load(), 200);
+    EXPECT_EQ(Cobalto::getAdNetwork("3", 1), 0);
+    EXPECT_EQ(Cobalto::getFrequency("3", 1), 30);
+    EXPECT_EQ(Cobalto::getReleaseStatus(), 0);
+}
+
+TEST_F(CobaltoService, EachStatusIsLoggedAndOnlySomeStoreTheReply) {
+    struct Case {
+        int status;
+        bool stores;
+        std::string logged;
+    };
+    const std::string slotsOf = R"(, "1": [{"ad_network_id": "3", "frequency": "50"}]})";
+    const Case cases[] = {
+        {201, true, "Cobalto:parse json\n"},
+        {401, false, "Cobalto:アプリが登録されていません"},
+        {402, false, "Cobalto:パラメーターが足りません"},
+        {403, true, "Cobalto:広告設定がありません"},
+        {404, false, "Cobalto:新規バージョンの保存に失敗しました"},
+        {405, false, "Cobalto:バージョンの保存に失敗しました"},
+        {500, false, "Cobalto:json data:{\"status\": 500"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.status);
+        Cobalto::adSetting.clear();
+        engine.log().clear();
+        answer(200, "{\"status\": " + std::to_string(c.status) + slotsOf);
+        EXPECT_EQ(load(), c.status);
+        EXPECT_EQ(Cobalto::getAdNetwork("1", 0), c.stores ? 3 : Cobalto::kAbsent);
+        EXPECT_TRUE(engine.logged(c.logged));
+        EXPECT_TRUE(engine.logged("Cobalto load success"));
+    }
+}
+
+TEST_F(CobaltoService, ABodyThatIsNoJsonOrHasNoStatusReports600) {
+    const std::string tooDeep = R"({"status": 200, "x": )" + std::string(300, '[') + std::string(300, ']') + "}";
+    for (const std::string& body :
+         {std::string("<html>Service Unavailable</html>"), std::string(), std::string(R"({"3": []})"),
+          std::string("[1, 2]"), std::string("{\"status\": 200"), tooDeep}) {
+        SCOPED_TRACE(body.substr(0, 40));
+        engine.log().clear();
+        answer(200, body);
+        EXPECT_EQ(load(), Cobalto::kStatusUnreadable);
+        EXPECT_TRUE(Cobalto::adSetting.empty());
+        EXPECT_TRUE(engine.logged("Cobalto:jsonのパースor取得に失敗しました"));
+    }
+}
+
+TEST_F(CobaltoService, AFailedRequestReports601) {
+    answer(200, kTwoSlots);
+    useService(server.url(""), "wrong password");  // the service answers 401 itself
+    EXPECT_EQ(load(), Cobalto::kStatusRequestFailed);
+    EXPECT_TRUE(engine.logged("Cobalto load failure"));
+
+    engine.log().clear();
+    useService("http://127.0.0.1:" + std::to_string(eng::test::closedLoopbackPort()), kPassword);
+    EXPECT_EQ(load(), Cobalto::kStatusRequestFailed);
+    EXPECT_TRUE(engine.logged("Cobalto load failure"));
+    EXPECT_FALSE(engine.logged("Cobalto load success"));
+    EXPECT_TRUE(Cobalto::adSetting.empty());
+}
+
+TEST_F(CobaltoService, ALaterReplyReplacesOnlyTheTypesItHolds) {
+    answer(200, R"({"status": 200, "1": [{"ad_network_id": "1", "frequency": "100"}],
+                   "3": [{"ad_network_id": "2", "frequency": "10"}, {"ad_network_id": "2", "frequency": "20"}]})");
+    EXPECT_EQ(load(), 200);
+    answer(200, R"({"status": 200, "1": [{"ad_network_id": "0", "frequency": "0"}], "release_status": "7"})");
+    EXPECT_EQ(load(), 200);
+    EXPECT_EQ(Cobalto::getAdNetwork("1", 0), 0);
+    EXPECT_EQ(Cobalto::getAdTypeCount("3"), 2);
+    EXPECT_EQ(Cobalto::getFrequency("3", 1), 20);
+    EXPECT_EQ(Cobalto::getReleaseStatus(), 7);
+}
+
+TEST(CobaltoReply, SlotsEndAtTheFirstMissingElementAndOddShapesReadAsZero) {
+    Cobalto::adSetting.clear();
+    Cobalto::setJsonData(JsonValue::parse(
+        R"({"1": [{"ad_network_id": "4x", "frequency": "-5"}, null, {"ad_network_id": "9"}],
+            "2": {"0": {"ad_network_id": "1"}}, "4": [7, "x"]})"));
+    EXPECT_EQ(Cobalto::getAdTypeCount("1"), 1);
+    EXPECT_EQ(Cobalto::getAdNetwork("1", 0), 4);
+    EXPECT_EQ(Cobalto::getFrequency("1", 0), -5);
+    EXPECT_EQ(Cobalto::getAdTypeCount("2"), 0) << "an object is no list of slots";
+    EXPECT_EQ(Cobalto::getAdTypeCount("4"), 2);
+    EXPECT_EQ(Cobalto::getAdNetwork("4", 1), 0);
+    Cobalto::adSetting.clear();
+}
+
+}  // namespace
