@@ -72,14 +72,14 @@ public:
     WallClock& getWallClock() { return *_wallClock; }
     Random& getRandom() { return *_random; }
     GameThreadQueue& getGameThreadQueue() { return _gameThreadQueue; }
+    // The screen's renderer (a NullRenderer until the host installs one) and the
+    // render textures being drawn into; the frame's render step draws through it.
+    RenderContext& getRenderContext() { return _renderContext; }
     ui::LayoutReader& getLayoutReader() { return _layoutReader; }
     armature::ArmatureDataManager& getArmatureDataManager() { return _armatureDataManager; }
     AudioEngine& getAudioEngine() { return *_audio; }
     Java& getJava() { return *_java; }
     HttpClient& getHttpClient() { return _httpClient; }
-    // The screen's renderer (a NullRenderer until the host installs one) and the
-    // render textures being drawn into; the frame's render step draws through it.
-    RenderContext& getRenderContext() { return _renderContext; }
 
 private:
     Engine* _previousEngine;

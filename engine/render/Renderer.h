@@ -22,13 +22,13 @@ class Texture;
 // top-right, top-left.
 using QuadCorners = std::array<Vec2, 4>;
 
-// A textured quad: the picture `source` of the texture (texture pixels, origin at the
+// A textured quad: the sub-rect `source` of the texture (texture pixels, origin at the
 // top-left) stretched over `corners`, multiplied by `tint` (alpha included) and
 // blended over what is there.
-// `source.size` is always the picture's upright size. A rotated source is stored
-// turned 90 degrees clockwise in the texture, as sprite sheets pack it: it covers
-// `source.size.height` x `source.size.width` texture pixels from `source.origin`.
-// `flipX` mirrors the picture horizontally (after turning it upright).
+// A rotated source holds its picture turned 90 degrees clockwise, as sprite sheets
+// pack it: the picture's left edge runs along the top of `source`, so `source` is the
+// picture's height wide and its width high. `flipX` mirrors the picture horizontally
+// (after turning it upright).
 struct TexturedQuad {
     const Texture* texture = nullptr;
     Rect source;

@@ -5,7 +5,11 @@
 // - an RGBA surface in memory, drawn by SDL's software renderer; it needs no display
 //   and no video driver, and serves render textures, screenshots and headless runs.
 //
-// Quads go through SDL_RenderGeometry with straight-alpha blending. Design units map to
+// Everything is blended with straight alpha. A textured quad that is a rectangle on the
+// target (turned or mirrored any way) is one SDL_RenderCopyEx, which samples its
+// source exactly; a skewed one, and solid quads, go through SDL_RenderGeometry
+// (whose software form keeps inside the source but may leave out its last texel row
+// and column). Design units map to
 // target pixels through the frame's Viewport (design y up, target y down); scissors
 // are pixel clip rects, each the intersection of the ones around it and of the design
 // area.
@@ -23,6 +27,8 @@
 #include <unordered_map>
 #include <vector>
 
+struct SDL_FRect;
+struct SDL_Rect;
 struct SDL_Renderer;
 struct SDL_Surface;
 struct SDL_Texture;
@@ -72,6 +78,16 @@ private:
     };
 
     SdlRenderer(SDL_Window* window, SDL_Surface* surface, SDL_Renderer* renderer);
+    // SDL's software blits are about ten times slower from a texture that carries a
+    // colour or alpha modulation, mirror through a temporary surface, and scale with a
+    // sampling of their own. Instead an unturned copy that is tinted, mirrored or
+    // scaled is made at its drawn size in the scratch texture from the texture's own
+    // pixels (each pixel taking the texel under its centre), and blitted from there
+    // one to one.
+    // `flip` holds SDL_RendererFlip bits. False when the source does not lie wholly on
+    // the texture.
+    bool copyPrepared(const Texture& texture, const SDL_Rect& source, const SDL_FRect& destination, int flip,
+                      Color4B tint);
     // The upload of `texture`, made now if there is none; null when it cannot be drawn.
     SDL_Texture* uploadOf(const Texture& texture);
     void dropDeadUploads();
@@ -80,6 +96,12 @@ private:
     SDL_Window* _window;
     SDL_Surface* _surface;
     SDL_Renderer* _renderer;
+    bool _software = false;  // drawn by SDL's software renderer
+    // Where a software copy that is tinted or mirrored is prepared (see copyPrepared).
+    SDL_Texture* _scratch = nullptr;
+    int _scratchWidth = 0;
+    int _scratchHeight = 0;
+    std::vector<int> _scratchColumns;  // the texel column of each drawn column
     Viewport _viewport;
     // The clip in force is the last one; the first is the design area.
     std::vector<PixelRect> _clips;

@@ -3,6 +3,8 @@
 #include "engine/core/LayerColor.h"
 #include "engine/core/Scene.h"
 #include "engine/gfx/Image.h"
+#include "engine/gfx/Sprite.h"
+#include "engine/gfx/TextureCache.h"
 #include "engine/render/RenderContext.h"
 #include "tests/support/EngineFixture.h"
 
@@ -168,6 +170,59 @@ TEST_F(RenderTextureTest, RenderNodeToPngTakesWholePixelsOfTheSize) {
     EXPECT_EQ(Color4B(saved->getPixel(9, 3)[0], 0, 0, saved->getPixel(9, 3)[3]), kRed);
     EXPECT_FALSE(renderNodeToPng(*scene, Size(0.5f, 10), writable("empty.png")));
     EXPECT_FALSE(std::filesystem::exists(writable("empty.png")));
+}
+
+// The screenshot's round trip: the window's picture saved, loaded back as a sprite,
+// its first row left out by a texture rect and the rest drawn into a 631-row picture
+// saved over it.
+TEST_F(RenderTextureTest, AScreenshotLoadsBackAndCropsBelowItsFirstRow) {
+    // One-unit rows across the window, counted from the top: 0 red, 1 green, 631
+    // yellow, 632 blue; black elsewhere.
+    const Color4B green(0, 255, 0, 255), yellow(255, 255, 0, 255);
+    auto scene = Scene::create();
+    scene->addChild(LayerColor::create(Color4B::BLACK, 640, 1136));
+    const std::pair<int, Color4B> rows[] = {{0, kRed}, {1, green}, {631, yellow}, {632, kBlue}};
+    for (const auto& [row, color] : rows) {
+        auto line = LayerColor::create(color, 640, 1);
+        line->setPosition(0, static_cast<float>(1135 - row));
+        scene->addChild(line);
+    }
+    engine.runScene(scene);
+    const std::string path = writable("screenshot.png");
+    ASSERT_TRUE(renderNodeToPng(*scene, engine.director().getWinSize(), path));
+
+    auto crop = [&] {
+        TextureCache::getInstance()->removeTextureForKey(path);
+        auto shot = Sprite::create(path);
+        if (!shot || shot->getContentSize().height <= 631) return false;
+        shot->setTextureRect(Rect(0, 1, 640, 631));
+        shot->setAnchorPoint(Vec2::ZERO);
+        auto target = RenderTexture::create(640, 631);
+        target->begin();
+        shot->visit();
+        target->end();
+        return target->saveToFile("screenshot.png");
+    };
+    ASSERT_TRUE(crop());
+    std::optional<Image> cropped = Image::decodeFile(path);
+    ASSERT_TRUE(cropped.has_value());
+    ASSERT_EQ(cropped->getWidth(), 640);
+    ASSERT_EQ(cropped->getHeight(), 631);
+    auto colourAt = [&](int x, int y) {
+        const uint8_t* p = cropped->getPixel(x, y);
+        return Color4B(p[0], p[1], p[2], p[3]);
+    };
+    for (int x : {0, 320, 639}) {
+        EXPECT_EQ(colourAt(x, 0), green) << "the old row 1 is the first";
+        EXPECT_EQ(colourAt(x, 630), yellow) << "the old row 631 is the last";
+        EXPECT_EQ(colourAt(x, 315), Color4B::BLACK);
+    }
+
+    EXPECT_FALSE(crop()) << "631 rows are left as they are";
+    cropped = Image::decodeFile(path);
+    ASSERT_TRUE(cropped.has_value());
+    EXPECT_EQ(cropped->getHeight(), 631);
+    EXPECT_EQ(colourAt(0, 0), green);
 }
 
 }  // namespace

@@ -1,11 +1,14 @@
 #include "engine/render/SdlRenderer.h"
 
 #include "engine/core/View.h"
+#include "engine/gfx/Image.h"
 #include "engine/gfx/Texture.h"
 #include "tests/support/EngineFixture.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -215,6 +218,231 @@ TEST(SdlRenderer, FixedWidthShowsTheWholeTallDesignFromBottomToTop) {
     const Pixels pixels(*renderer);
     EXPECT_EQ(pixels.boundsOf(kRed), (PixelRect{0, 0, 720, 9})) << describe(pixels.boundsOf(kRed));
     EXPECT_EQ(pixels.boundsOf(kBlue), (PixelRect{0, 1591, 360, 9})) << describe(pixels.boundsOf(kBlue));
+}
+
+// A sheet 22 x 6 texels, white but for two copies of one 4 x 2 picture:
+//   R R G G     upright at (13, 1), where a texel edge is not exact in float UVs;
+//   B B B B     and packed turned clockwise at (2, 1), 2 texels wide and 4 high.
+// White never shows unless a draw samples outside its source.
+RefPtr<Texture> makeSheet() {
+    const int width = 22, height = 6;
+    const Color4B picture[2][4] = {{kRed, kRed, Color4B(0, 255, 0, 255), Color4B(0, 255, 0, 255)},
+                                   {kBlue, kBlue, kBlue, kBlue}};
+    std::vector<uint8_t> rgba(width * height * 4, 255);
+    auto put = [&](int x, int y, Color4B c) {
+        uint8_t* p = &rgba[(static_cast<size_t>(y) * width + x) * 4];
+        p[0] = c.r, p[1] = c.g, p[2] = c.b, p[3] = c.a;
+    };
+    for (int row = 0; row < 2; ++row) {
+        for (int column = 0; column < 4; ++column) {
+            put(13 + column, 1 + row, picture[row][column]);
+            // Turned clockwise: the picture's row r becomes column (1 - r), column c row c.
+            put(2 + (1 - row), 1 + column, picture[row][column]);
+        }
+    }
+    return Texture::createWithImage(Image(width, height, std::move(rgba)));
+}
+
+const Rect kUprightSource(13, 1, 4, 2);
+const Rect kTurnedSource(2, 1, 2, 4);
+
+Color4B colourOf(char letter) {
+    switch (letter) {
+        case 'R': return kRed;
+        case 'G': return Color4B(0, 255, 0, 255);
+        case 'B': return kBlue;
+        default: return Color4B::TRANSPARENT_BLACK;
+    }
+}
+
+TEST(SdlRenderer, TexturedQuadsShowTheirSourceExactlyTurnedMirroredOrPackedTurned) {
+    struct Case {
+        const char* name;
+        Rect source;
+        bool rotated;
+        bool flipX;
+        AffineTransform transform;  // applied to the 4 x 2 picture rect at 8 pixels a texel
+        std::vector<std::string> expected;  // texel colours, top row first
+    };
+    const AffineTransform eight = AffineTransform::scale(8, 8);
+    auto about = [&](const AffineTransform& turn) {
+        // Turned about the picture's centre, then placed in the middle of the target.
+        return AffineTransform::translation(32, 32).concat(turn).concat(AffineTransform::translation(-16, -8)).concat(
+            eight);
+    };
+    const AffineTransform placed = AffineTransform::translation(16, 24).concat(eight);
+    const Case cases[] = {
+        {"upright", kUprightSource, false, false, placed, {"RRGG", "BBBB"}},
+        {"flipped", kUprightSource, false, true, placed, {"GGRR", "BBBB"}},
+        {"packed turned", kTurnedSource, true, false, placed, {"RRGG", "BBBB"}},
+        {"packed turned, flipped", kTurnedSource, true, true, placed, {"GGRR", "BBBB"}},
+        {"node turned a quarter", kUprightSource, false, false, about(AffineTransform::rotation(90)),
+         {"BR", "BR", "BG", "BG"}},
+        {"node turned half", kUprightSource, false, false, about(AffineTransform::rotation(180)), {"BBBB", "GGRR"}},
+        {"node mirrored top to bottom", kUprightSource, false, false, about(AffineTransform::scale(1, -1)),
+         {"BBBB", "RRGG"}},
+        {"packed turned, node turned a quarter", kTurnedSource, true, false, about(AffineTransform::rotation(90)),
+         {"BR", "BR", "BG", "BG"}},
+    };
+    const auto sheet = makeSheet();
+    auto renderer = SdlRenderer::createOffscreen(64, 64);
+    for (const Case& c : cases) {
+        renderer->beginFrame(Viewport::oneToOne(64, 64), Color4B::TRANSPARENT_BLACK);
+        TexturedQuad quad;
+        quad.texture = sheet.get();
+        quad.source = c.source;
+        quad.rotated = c.rotated;
+        quad.flipX = c.flipX;
+        quad.corners = quadCornersOf(c.transform, Size(4, 2));
+        renderer->drawTexturedQuad(quad);
+        renderer->endFrame();
+
+        const Pixels pixels(*renderer);
+        const int columns = static_cast<int>(c.expected[0].size());
+        const int rows = static_cast<int>(c.expected.size());
+        // The drawn pixels' top-left corner: where the picture's cells start.
+        PixelRect drawn = pixels.boundsOf(kBlue);
+        for (Color4B other : {kRed, Color4B(0, 255, 0, 255)}) {
+            const PixelRect b = pixels.boundsOf(other);
+            drawn = PixelRect{std::min(drawn.x, b.x), std::min(drawn.y, b.y), 0, 0};
+        }
+        int wrong = 0;
+        for (int y = 0; y < 64; ++y) {
+            for (int x = 0; x < 64; ++x) {
+                const int column = (x - drawn.x) / 8, row = (y - drawn.y) / 8;
+                const bool inside = x >= drawn.x && y >= drawn.y && column < columns && row < rows;
+                wrong += pixels.at(x, y) != (inside ? colourOf(c.expected[row][column]) : Color4B::TRANSPARENT_BLACK);
+            }
+        }
+        EXPECT_EQ(wrong, 0) << c.name << ": pixels off the expected picture, drawn from " << describe(drawn);
+    }
+}
+
+// Pixels of `pixels` that are neither white nor near one of `colours`.
+int foreignPixels(const Pixels& pixels, int size, const std::vector<Color4B>& colours) {
+    int foreign = 0;
+    for (int y = 0; y < size; ++y) {
+        for (int x = 0; x < size; ++x) {
+            const Color4B p = pixels.at(x, y);
+            bool known = p == kWhite;
+            for (Color4B c : colours) known = known || near(p, c, 2);
+            foreign += !known;
+        }
+    }
+    return foreign;
+}
+
+TEST(SdlRenderer, TexturedQuadsAtAnyAngleOrSkewStayInsideTheirSourceAndTakeTheTint) {
+    struct Case {
+        const char* name;
+        AffineTransform transform;  // of the 4 x 2 picture rect
+        bool wholePicture;          // a skew may leave out the last texel row and column
+    };
+    const AffineTransform centred = AffineTransform::translation(32, 32);
+    const AffineTransform middle = AffineTransform::translation(-2, -1);
+    const Case cases[] = {
+        {"turned 30 degrees",
+         centred.concat(AffineTransform::scale(8, 8)).concat(AffineTransform::rotation(30)).concat(middle), true},
+        {"skewed", centred.concat(AffineTransform{8, 0, 4, 8, 0, 0}).concat(middle), false},
+    };
+    // Tinted (255, 128, 255) and half transparent over white.
+    const Color4B red(255, 128, 128, 255), green(128, 192, 128, 255), blue(128, 128, 255, 255);
+    const auto sheet = makeSheet();
+    auto renderer = SdlRenderer::createOffscreen(64, 64);
+    for (const Case& c : cases) {
+        renderer->beginFrame(Viewport::oneToOne(64, 64), kWhite);
+        TexturedQuad quad;
+        quad.texture = sheet.get();
+        quad.source = kUprightSource;
+        quad.corners = quadCornersOf(c.transform, Size(4, 2));
+        quad.tint = Color4B(255, 128, 255, 128);
+        renderer->drawTexturedQuad(quad);
+        renderer->endFrame();
+        const Pixels pixels(*renderer);
+        auto at = [&](Vec2 local) {
+            const Vec2 p = Viewport::oneToOne(64, 64).toTargetPixels(c.transform.apply(local));
+            return pixels.at(static_cast<int>(p.x), static_cast<int>(p.y));
+        };
+        EXPECT_TRUE(near(at(Vec2(0.5f, 1.5f)), red, 2)) << c.name << ": " << describe(at(Vec2(0.5f, 1.5f)));
+        if (c.wholePicture) {
+            EXPECT_TRUE(near(at(Vec2(3, 1.5f)), green, 2)) << c.name << ": " << describe(at(Vec2(3, 1.5f)));
+            EXPECT_TRUE(near(at(Vec2(2, 0.5f)), blue, 2)) << c.name << ": " << describe(at(Vec2(2, 0.5f)));
+        }
+        EXPECT_EQ(foreignPixels(pixels, 64, {red, green, blue}), 0)
+            << c.name << ": pixels of neither the picture nor the background";
+    }
+}
+
+TEST(SdlRenderer, ScaledCopiesSampleAlikeWhetherMirroredOrTintedOrNot) {
+    // A 10 x 6 picture of distinct texels, drawn at scales that fall between texels.
+    std::vector<uint8_t> rgba;
+    for (int i = 0; i < 60; ++i) rgba.insert(rgba.end(), {static_cast<uint8_t>(i * 4), static_cast<uint8_t>(i), 200, 255});
+    const auto texture = Texture::createWithImage(Image(10, 6, std::move(rgba)));
+    auto renderer = SdlRenderer::createOffscreen(40, 40);
+    for (float scale : {0.8f, 1.5f, 2.7f}) {
+        auto draw = [&](bool flipX, Color4B tint) {
+            renderer->beginFrame(Viewport::oneToOne(40, 40), Color4B::TRANSPARENT_BLACK);
+            TexturedQuad quad;
+            quad.texture = texture.get();
+            quad.source = Rect(0, 0, 10, 6);
+            quad.flipX = flipX;
+            quad.tint = tint;
+            quad.corners = cornersOf(Rect(2, 3, 10 * scale, 6 * scale));
+            renderer->drawTexturedQuad(quad);
+            renderer->endFrame();
+            return renderer->readPixels();
+        };
+        const std::vector<uint8_t> plain = draw(false, kWhite);
+        const std::vector<uint8_t> mirrored = draw(true, kWhite);
+        const std::vector<uint8_t> tinted = draw(false, Color4B(255, 255, 254, 255));  // red and green as they are
+        const int width = static_cast<int>(std::lround(10 * scale));
+        int asymmetric = 0, unlike = 0;
+        for (int y = 0; y < 40; ++y) {
+            for (int x = 0; x < 40; ++x) {
+                const size_t at = (static_cast<size_t>(y) * 40 + x) * 4;
+                const int mirroredX = x >= 2 && x < 2 + width ? 2 + width - 1 - (x - 2) : x;
+                const size_t mirror = (static_cast<size_t>(y) * 40 + mirroredX) * 4;
+                asymmetric += !std::equal(&plain[at], &plain[at] + 4, &mirrored[mirror]);
+                unlike += plain[at] != tinted[at] || plain[at + 1] != tinted[at + 1];
+            }
+        }
+        EXPECT_EQ(asymmetric, 0) << "scale " << scale << ": the mirrored copy is not the plain one mirrored";
+        EXPECT_EQ(unlike, 0) << "scale " << scale << ": the tinted copy took other texels";
+    }
+}
+
+TEST(SdlRenderer, UploadsATextureOnceAndLetsItGoWhenDroppedOrDestroyed) {
+    auto renderer = SdlRenderer::createOffscreen(8, 8);
+    auto first = makeSheet();
+    auto second = makeSheet();
+    auto draw = [&](Texture* texture) {
+        TexturedQuad quad;
+        quad.texture = texture;
+        quad.source = kUprightSource;
+        quad.corners = cornersOf(Rect(0, 0, 4, 2));
+        renderer->drawTexturedQuad(quad);
+    };
+    renderer->beginFrame(Viewport::oneToOne(8, 8), kWhite);
+    draw(first);
+    draw(first);
+    draw(second);
+    renderer->endFrame();
+    EXPECT_EQ(renderer->getUploadedTextureCount(), 2u);
+
+    renderer->dropTexture(first->getUniqueId());
+    EXPECT_EQ(renderer->getUploadedTextureCount(), 1u);
+    renderer->beginFrame(Viewport::oneToOne(8, 8), kWhite);
+    draw(first);  // uploaded again, and drawn
+    renderer->endFrame();
+    EXPECT_EQ(renderer->getUploadedTextureCount(), 2u);
+    EXPECT_EQ(Pixels(*renderer).at(0, 6), kRed);
+
+    second.reset();
+    renderer->beginFrame(Viewport::oneToOne(8, 8), kWhite);
+    renderer->endFrame();
+    EXPECT_EQ(renderer->getUploadedTextureCount(), 1u) << "the destroyed texture's upload went at the frame's end";
+    renderer->dropAllTextures();
+    EXPECT_EQ(renderer->getUploadedTextureCount(), 0u);
 }
 
 TEST(SdlRenderer, AWindowDrawsLikeAnOffscreenTargetAndPresentsAtTheEndOfTheFrame) {
