@@ -64,7 +64,8 @@ CommandLine parseCommandLine(int argc, const char* const* argv, std::ostream& ou
                    "one headless)")
         ->type_name("DIR");
     app.add_option("--seed", options.seed, "Seed of the random source (default: 1 headless, unpredictable in a window)")
-        ->type_name("N");
+        ->type_name("N")
+        ->check(CLI::NonNegativeNumber);
     app.add_option("--clock", options.clockStart,
                    "Wall clock start in seconds since 1970 (default: 1705320000 headless, the system clock in a window)")
         ->type_name("EPOCH")
