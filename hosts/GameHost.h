@@ -11,7 +11,6 @@
 // application, then the engine. Game thread only.
 
 #include "engine/audio/AudioEngine.h"
-#include "engine/base/Log.h"
 #include "engine/core/Engine.h"
 #include "engine/java/JavaRegistry.h"
 #include "engine/platform/Random.h"

@@ -255,8 +255,6 @@ ParsedLine parseScriptLine(std::string_view line, int lineNumber) {
         if (spec.name != name) continue;
         ScriptCommand command;
         command.kind = spec.kind;
-        command.lineNumber = lineNumber;
-        command.source = std::string(source);
         try {
             parseArguments(spec.kind, LineParser(source, std::move(words), spec.usage), command);
         } catch (const BadLine& bad) {

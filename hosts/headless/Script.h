@@ -55,9 +55,6 @@ enum class CommandKind {
 
 struct ScriptCommand {
     CommandKind kind = CommandKind::Quit;
-    int lineNumber = 0;
-    // The command as written, without a comment.
-    std::string source;
 
     int64_t count = 0;          // step N, points.set N, foreground SECONDS
     double seconds = 0;         // advance SECONDS

@@ -32,8 +32,6 @@ TEST(Script, ReadsTheArgumentsOfEveryCommand) {
     EXPECT_EQ(expect.kind, CommandKind::Expect);
     EXPECT_EQ(expect.name, "fecundity");
     EXPECT_EQ(expect.text, "0.000000");
-    EXPECT_EQ(expect.lineNumber, 7);
-    EXPECT_EQ(expect.source, "expect fecundity 0.000000");
 }
 
 TEST(Script, TextValuesAreTheRestOfTheLineAsWritten) {
@@ -50,7 +48,8 @@ TEST(Script, CommentsBlankLinesAndLineEndsAreSkipped) {
         EXPECT_FALSE(result.error) << '"' << line << '"';
     }
     EXPECT_EQ(parsed("step 60   # one second").count, 60);
-    EXPECT_EQ(parsed("step 60\r").source, "step 60");
+    EXPECT_EQ(parsed("step 60\r").count, 60);
+    EXPECT_EQ(parseScriptLine("stpe 60   # one second\r", 2).error->source, "stpe 60") << "errors show the command alone";
     EXPECT_EQ(parsed("store.set tag string a#b").value, eng::KeyValueStore::Entry("a#b")) << "# inside a word is text";
 }
 
@@ -118,14 +117,12 @@ TEST(Script, RefusesBadLinesWithTheReason) {
 TEST(Script, AWholeScriptIsReadUntilItsFirstBadLine) {
     auto good = parseScript("# demo\nboot\n\nstep 2   # two frames\nquit");
     ASSERT_TRUE(std::holds_alternative<std::vector<ScriptCommand>>(good));
-    const auto& commands = std::get<std::vector<ScriptCommand>>(good);
-    ASSERT_EQ(commands.size(), 3u);
-    EXPECT_EQ(commands[1].lineNumber, 4) << "numbered as the file's lines";
+    ASSERT_EQ(std::get<std::vector<ScriptCommand>>(good).size(), 3u);
 
-    auto bad = parseScript("boot\nstep 1\nstep x\nbogus\n");
+    auto bad = parseScript("boot\n\n# numbered as the file's lines\nstep x\nbogus\n");
     ASSERT_TRUE(std::holds_alternative<ScriptError>(bad));
     const ScriptError& error = std::get<ScriptError>(bad);
-    EXPECT_EQ(describe(error), "line 3: step x: N must be a whole number of frames from 0");
+    EXPECT_EQ(describe(error), "line 4: step x: N must be a whole number of frames from 0");
 }
 
 }  // namespace
