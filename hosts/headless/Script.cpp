@@ -216,13 +216,13 @@ void parseArguments(CommandKind kind, const LineParser& p, ScriptCommand& comman
     }
 }
 
-struct CommandSpec {
+struct CommandForm {
     std::string_view name;
     CommandKind kind;
     const char* usage;
 };
 
-constexpr CommandSpec kCommands[] = {
+constexpr CommandForm kCommands[] = {
     {"boot", CommandKind::Boot, "boot"},
     {"step", CommandKind::Step, "step N"},
     {"advance", CommandKind::Advance, "advance SECONDS"},
@@ -251,12 +251,12 @@ ParsedLine parseScriptLine(std::string_view line, int lineNumber) {
     if (source.empty()) return {};
     std::vector<Word> words = splitWords(source);
     const std::string_view name = words.front().text;
-    for (const CommandSpec& spec : kCommands) {
-        if (spec.name != name) continue;
+    for (const CommandForm& form : kCommands) {
+        if (form.name != name) continue;
         ScriptCommand command;
-        command.kind = spec.kind;
+        command.kind = form.kind;
         try {
-            parseArguments(spec.kind, LineParser(source, std::move(words), spec.usage), command);
+            parseArguments(form.kind, LineParser(source, std::move(words), form.usage), command);
         } catch (const BadLine& bad) {
             return {std::nullopt, ScriptError{lineNumber, std::string(source), bad.reason}};
         }

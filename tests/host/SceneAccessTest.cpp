@@ -21,7 +21,7 @@ const std::string kGfxFixtures = std::string(TEST_FIXTURES_DIR) + "/gfx/";
 // A panel holding a list that scrolls: bg > list (a 200 x 300 scroll view at (100, 100)
 // over content 1200 high) > rows row0..row9 (buttons 180 x 100, row0 at the top), and
 // beside the list a title label and the picture "picture.png".
-class SceneInspectionTest : public WidgetFixture {
+class SceneAccessTest : public WidgetFixture {
 protected:
     void SetUp() override {
         WidgetFixture::SetUp();
@@ -66,7 +66,7 @@ protected:
     TouchEvents rowTouches[10];
 };
 
-TEST_F(SceneInspectionTest, PathsWalkNamesDirectlyOrAtAnyDepth) {
+TEST_F(SceneAccessTest, PathsWalkNamesDirectlyOrAtAnyDepth) {
     struct Case {
         const char* path;
         const char* found;  // the name of the node found; null for none
@@ -95,7 +95,7 @@ TEST_F(SceneInspectionTest, PathsWalkNamesDirectlyOrAtAnyDepth) {
     EXPECT_EQ(findNodeByPath(nullptr, "bg"), nullptr);
 }
 
-TEST_F(SceneInspectionTest, TheTreeShowsEachNodesKindGeometryLookFrameAndText) {
+TEST_F(SceneAccessTest, TheTreeShowsEachNodesKindGeometryLookFrameAndText) {
     const std::vector<std::string> lines = describeTree(*bg);
     ASSERT_EQ(lines.size(), 14u);
     EXPECT_EQ(lines[0], "Layout bg tag=-1 z=0 pos=0,0 size=640,1136 visible=1 opacity=255");
@@ -108,7 +108,7 @@ TEST_F(SceneInspectionTest, TheTreeShowsEachNodesKindGeometryLookFrameAndText) {
     EXPECT_EQ(lines[13], "  ImageView picture tag=-1 z=0 pos=0,0 size=4,4 visible=0 opacity=255 frame=picture.png");
 }
 
-TEST_F(SceneInspectionTest, ThePictureOfAFileIsNamedByItsPathInTheAssets) {
+TEST_F(SceneAccessTest, ThePictureOfAFileIsNamedByItsPathInTheAssets) {
     auto sprite = Sprite::create("tiny.png");
     ASSERT_TRUE(sprite);
     sprite->setName("loose");
@@ -117,7 +117,7 @@ TEST_F(SceneInspectionTest, ThePictureOfAFileIsNamedByItsPathInTheAssets) {
     EXPECT_EQ(describeNode(*blank).find("frame="), std::string::npos);
 }
 
-TEST_F(SceneInspectionTest, ATapOnAWidgetInSightNeedsNoScrolling) {
+TEST_F(SceneAccessTest, ATapOnAWidgetInSightNeedsNoScrolling) {
     PlayerTouch touch = player();
     Node* row = findNodeByPath(scene.get(), "**/row0");
     ASSERT_TRUE(touch.reveal(*row));
@@ -126,7 +126,7 @@ TEST_F(SceneInspectionTest, ATapOnAWidgetInSightNeedsNoScrolling) {
     EXPECT_EQ(rowTouches[0], (TouchEvents{"BEGAN", "ENDED"}));
 }
 
-TEST_F(SceneInspectionTest, AWidgetScrolledOutOfSightIsDraggedIntoSightFirst) {
+TEST_F(SceneAccessTest, AWidgetScrolledOutOfSightIsDraggedIntoSightFirst) {
     PlayerTouch touch = player();
     Node* row = findNodeByPath(scene.get(), "**/row8");
     ASSERT_TRUE(touch.reveal(*row));
@@ -149,7 +149,7 @@ TEST_F(SceneInspectionTest, AWidgetScrolledOutOfSightIsDraggedIntoSightFirst) {
     EXPECT_EQ(rowTouches[0].back(), "ENDED");
 }
 
-TEST_F(SceneInspectionTest, AWidgetBeyondTheScrollRangeCannotBeRevealed) {
+TEST_F(SceneAccessTest, AWidgetBeyondTheScrollRangeCannotBeRevealed) {
     auto stray = placed(ui::Button::create("normal.png", "", "", ui::TextureResType::PLIST), Vec2(10, -500),
                         Size(180, 100));
     list->addChild(stray);
