@@ -27,6 +27,7 @@
 #include "game/common/Common.h"
 #include "game/common/NodeSlots.h"
 #include "game/common/NotificationNames.h"
+#include "game/common/SceneKinds.h"
 #include "game/common/Settings.h"
 #include "game/common/StorePage.h"
 #include "game/scenes/class/ClassScene.h"
@@ -67,10 +68,6 @@ struct PulseScales {
 PulseScales pulseScales() {
     if (GameManager::getInstance()->fontMode == 1) return {0.48f, 0.552f};
     return {1.0f, 1.2f};
-}
-
-bool isOffHomeTab(int sceneId) {
-    return sceneId == kSceneClass || sceneId == kSceneShop || sceneId == kSceneRecord;
 }
 
 void postWhileCurrent(int sceneId, const char* name) {
@@ -217,7 +214,7 @@ void Common::rearmRaidAfterResume() {
             eng::log("復帰！敵襲撃中!");
         } else {
             const float delay = nextRaidDelay();
-            const auto storedDelay = static_cast<int32_t>(delay);
+            const int32_t storedDelay = GameClock::toStored(SaveData::truncateToInt64(delay));
             store.setIntegerForKey(SaveData::kRaidSchedule, GameClock::toStored(GameClock::now()));
             store.setIntegerForKey(SaveData::kRaidScheduleTime, storedDelay);
             store.flush();
