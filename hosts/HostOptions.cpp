@@ -58,22 +58,22 @@ CommandLine parseCommandLine(int argc, const char* const* argv, std::ostream& ou
     options.assetsDir = EMBERFOX_DEFAULT_ASSETS;
     app.add_option("--assets", options.assetsDir, "The assets directory (default: the source tree's assets/)")
         ->type_name("DIR")
-        ->check(CLI::ExistingDirectory);
+        ->check(CLI::ExistingDirectory.description(""));
     app.add_option("--data", options.dataDir,
                    "The writable data directory (default: $XDG_DATA_HOME/emberfox in a window, a fresh temporary "
                    "one headless)")
         ->type_name("DIR");
     app.add_option("--seed", options.seed, "Seed of the random source (default: 1 headless, unpredictable in a window)")
         ->type_name("N")
-        ->check(CLI::NonNegativeNumber);
+        ->check(CLI::NonNegativeNumber.description(""));
     app.add_option("--clock", options.clockStart,
                    "Wall clock start in seconds since 1970 (default: 1705320000 headless, the system clock in a window)")
         ->type_name("EPOCH")
-        ->check(CLI::NonNegativeNumber);
+        ->check(CLI::NonNegativeNumber.description(""));
     app.add_option("--utc-offset", options.utcOffset,
-                   "The device's offset from UTC in seconds (default: 32400 headless, the system's in a window)")
+                   "The device's offset from UTC in seconds, -50400 to 50400 (default: 32400 headless, the system's in a window)")
         ->type_name("S")
-        ->check(CLI::Range(-kLargestUtcOffset, kLargestUtcOffset));
+        ->check(CLI::Range(-kLargestUtcOffset, kLargestUtcOffset).description(""));
     app.add_option("--window", window, "Screen size in pixels to emulate a phone (default: 640x1136)")
         ->type_name("WxH");
     app.add_option("--screenshots", options.screenshotsDir,
