@@ -21,7 +21,6 @@ namespace {
 
 using game::test::GameHarness;
 using game::test::GameHarnessOptions;
-using namespace std::chrono_literals;
 
 constexpr int32_t kJapan = 9 * 3600;
 constexpr int32_t kNewYork = -5 * 3600;
@@ -67,7 +66,7 @@ void setRaidNotices(GameHarness& h, int randomSpan, int fixedPart, int raids) {
     });
 }
 
-// A booked game whose wall clock reads `pausedAt`, on a device `deviceUtcOffset` east of UTC.
+// A game whose wall clock reads `pausedAt`, on a device `deviceUtcOffset` east of UTC.
 GameHarnessOptions deviceAt(int64_t pausedAt, int32_t deviceUtcOffset = kJapan) {
     GameHarnessOptions options;
     options.wallClockStart = pausedAt;
