@@ -19,9 +19,11 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string storedText(const eng::KeyValueStore& store, const std::string& key) {
+// The key's value as text; nothing for a key never written.
+std::optional<std::string> storedText(const eng::KeyValueStore& store, const std::string& key) {
     const std::optional<eng::KeyValueStore::Entry> entry = store.find(key);
-    return entry ? eng::entryToString(*entry) : std::string();
+    if (!entry) return std::nullopt;
+    return eng::entryToString(*entry);
 }
 
 }  // namespace
@@ -114,8 +116,8 @@ bool ScriptRunner::run(const ScriptCommand& command) {
             break;
         }
         case CommandKind::StoreGet: {
-            const bool stored = host().store().find(command.name).has_value();
-            print(stored ? command.name + " = " + storedText(host().store(), command.name) : command.name + " unset");
+            const std::optional<std::string> text = storedText(host().store(), command.name);
+            print(text ? command.name + " = " + *text : command.name + " unset");
             break;
         }
         case CommandKind::PointsSet:
@@ -183,10 +185,9 @@ void ScriptRunner::foreground(int64_t awaySeconds) {
 }
 
 void ScriptRunner::expect(const std::string& key, const std::string& wanted) {
-    const eng::KeyValueStore& store = host().store();
-    const std::string got = store.find(key) ? storedText(store, key) : "unset";
-    if (store.find(key) && got == wanted) return ok();
-    fail(key + ": got " + got + ", want " + wanted);
+    const std::optional<std::string> got = storedText(host().store(), key);
+    if (got == wanted) return ok();
+    fail(key + ": got " + got.value_or("unset") + ", want " + wanted);
 }
 
 void ScriptRunner::tree(const std::string& path) {
