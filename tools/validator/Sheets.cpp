@@ -1,0 +1,64 @@
+// The sprite sheets: each read through the engine's sheet reader and frame cache.
+
+#include "tools/validator/Checks.h"
+
+#include "engine/gfx/SpriteSheet.h"
+
+namespace validator {
+
+namespace {
+
+struct SheetSpec {
+    const char* file;
+    bool required;  // false: only read by code nothing calls; checked when shipped
+};
+
+// The per-scene sheets first, then the loading scene's, the armature sheets, and the
+// promotion icons.
+constexpr SheetSpec kSheets[] = {
+    {"uilayout/common/common.plist", true},        {"uilayout/common/head_foot.plist", true},
+    {"uilayout/item/item_icon.plist", true},       {"uilayout/item/item_dialog.plist", true},
+    {"uilayout/classes/classes.plist", true},      {"uilayout/classes/class_icon.plist", true},
+    {"uilayout/classes/class_dialog01.plist", true}, {"uilayout/classes/class_dialog02.plist", true},
+    {"uilayout/common/dialog.plist", true},        {"uilayout/common/scenario01.plist", true},
+    {"uilayout/common/scenario02.plist", true},    {"uilayout/common/scenario03.plist", true},
+    {"uilayout/stage/stage.plist", true},          {"uilayout/stage/shop.plist", true},
+    {"uilayout/stage/record.plist", true},         {"uilayout/animation/loading.plist", true},
+    {"uilayout/animation/ArrowAnimation0.plist", true}, {"icon-114.plist", false},
+};
+
+void readSheet(ValidationContext& context, const SheetSpec& spec) {
+    eng::FileUtils& files = context.engine->getFileUtils();
+    if (!files.isFileExist(spec.file)) {
+        if (spec.required) context.problems.add(spec.file, "", "missing");
+        return;
+    }
+    std::optional<eng::SpriteSheet> sheet;
+    bool loaded = false;
+    const auto log = engineLogOf([&] {
+        sheet = eng::parseSpriteSheet(files.getStringFromFile(spec.file), spec.file);
+        loaded = context.engine->getSpriteFrameCache().addSpriteFramesWithFile(spec.file);
+    });
+    context.problems.addEngineLog(spec.file, log);
+    if (!sheet || !loaded) {
+        context.problems.add(spec.file, "", "not loaded as a sprite sheet");
+        return;
+    }
+    SheetContents contents{spec.file, {}};
+    for (const eng::SpriteSheetFrame& frame : sheet->frames) {
+        const auto [first, added] = context.frameSheets.emplace(frame.name, spec.file);
+        if (!added) {
+            context.problems.add(spec.file, frame.name, "frame name also used by " + first->second);
+        }
+        contents.frames.push_back(frame.name);
+    }
+    context.sheets.push_back(std::move(contents));
+}
+
+}  // namespace
+
+void checkSheets(ValidationContext& context) {
+    for (const SheetSpec& spec : kSheets) readSheet(context, spec);
+}
+
+}  // namespace validator
