@@ -138,6 +138,13 @@ private:
     const std::string _file;
 };
 
+// The reader names the widget and the image of every frame it cannot find; the
+// frame cache's own line about the same lookup says nothing more.
+std::vector<std::string> withoutCacheMisses(std::vector<std::string> log) {
+    std::erase_if(log, [](const std::string& line) { return line.starts_with("SpriteFrameCache: no sprite frame"); });
+    return log;
+}
+
 }  // namespace
 
 void checkLayouts(ValidationContext& context) {
@@ -149,7 +156,7 @@ void checkLayouts(ValidationContext& context) {
         }
         eng::RefPtr<eng::ui::Widget> root;
         const auto log = engineLogOf([&] { root = context.engine->getLayoutReader().widgetFromJsonFile(file); });
-        context.problems.addEngineLog(file, log);
+        context.problems.addEngineLog(file, withoutCacheMisses(log));
         if (!root) {
             context.problems.add(file, "", "not loaded as a layout");
             continue;
