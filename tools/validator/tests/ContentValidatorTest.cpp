@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -38,6 +39,8 @@ struct Fault {
     std::function<void(const AssetCopy&)> breakCopy;
     const char* reported;  // a part of the line that must say so
 };
+
+void PrintTo(const Fault& fault, std::ostream* out) { *out << fault.name; }
 
 const std::vector<Fault>& faults() {
     static const std::vector<Fault> table = {
