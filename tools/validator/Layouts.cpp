@@ -90,7 +90,7 @@ private:
         if (std::find(expected.kinds.begin(), expected.kinds.end(), kind) == expected.kinds.end()) {
             std::string kinds;
             for (const std::string& k : expected.kinds) kinds += (kinds.empty() ? "" : " or ") + k;
-            report(expected.path, "is a " + kind + ", the game's code needs a " + kinds);
+            report(expected.path, "is of kind " + kind + ", the game's code needs " + kinds);
         }
         if (expected.visible && widget->isVisible() != *expected.visible) {
             report(expected.path, *expected.visible ? "must be visible at load" : "must be hidden at load");

@@ -68,7 +68,7 @@ const std::vector<Fault>& faults() {
                  square.erase("image");
              });
          },
-         "uilayout/Main.json: bg/scrollMain/imgSquare: is a panel, the game's code needs a image"},
+         "uilayout/Main.json: bg/scrollMain/imgSquare: is of kind panel, the game's code needs image"},
         {"ReservedTag",
          [](const AssetCopy& c) {
              c.editJson("uilayout/Footer.json", [](json& d) { widgetNamed(d, "btnHome")["tag"] = 2001; });
