@@ -9,7 +9,8 @@
 namespace validator {
 
 // Every sprite sheet: present, a sheet, its texture readable, its frames on it, and no
-// frame name used by two sheets. Loads them all into the frame cache.
+// frame name used by two sheets. Loads them all into the frame cache. Also the
+// pictures shown from files of their own (the splash).
 void checkSheets(ValidationContext& context);
 // Every frame the game's code looks up by name, in the sheet the code expects it in.
 void checkCodeFrames(ValidationContext& context);

@@ -1,4 +1,5 @@
-// The sprite sheets: each read through the engine's sheet reader and frame cache.
+// The sprite sheets, each read through the engine's sheet reader and frame cache, and
+// the pictures the code shows from files of their own.
 
 #include "tools/validator/Checks.h"
 
@@ -27,6 +28,19 @@ constexpr SheetSpec kSheets[] = {
     {"uilayout/animation/ArrowAnimation0.plist", true}, {"icon-114.plist", false},
 };
 
+std::string folderOf(const std::string& file) {
+    const size_t slash = file.rfind('/');
+    return slash == std::string::npos ? "" : file.substr(0, slash + 1);
+}
+
+// Textures decode on first use: this uses the picture now, so that the engine logs a
+// damaged file while its log is being read.
+bool decodes(ValidationContext& context, const std::string& file) {
+    const eng::RefPtr<eng::Texture> texture = context.engine->getTextureCache().addImage(file);
+    if (texture) texture->getPixels();
+    return texture != nullptr;
+}
+
 void readSheet(ValidationContext& context, const SheetSpec& spec) {
     eng::FileUtils& files = context.engine->getFileUtils();
     if (!files.isFileExist(spec.file)) {
@@ -38,6 +52,7 @@ void readSheet(ValidationContext& context, const SheetSpec& spec) {
     const auto log = engineLogOf([&] {
         sheet = eng::parseSpriteSheet(files.getStringFromFile(spec.file), spec.file);
         loaded = context.engine->getSpriteFrameCache().addSpriteFramesWithFile(spec.file);
+        if (loaded && sheet) loaded = decodes(context, folderOf(spec.file) + sheet->textureFileName);
     });
     context.problems.addEngineLog(spec.file, log);
     if (!sheet || !loaded) {
@@ -55,10 +70,24 @@ void readSheet(ValidationContext& context, const SheetSpec& spec) {
     context.sheets.push_back(std::move(contents));
 }
 
+// Shown as a sprite from its file by the splash scene.
+constexpr const char* kPictureFiles[] = {"splash_1136_h.png"};
+
+void readPicture(ValidationContext& context, const char* file) {
+    if (!context.engine->getFileUtils().isFileExist(file)) {
+        context.problems.add(file, "", "missing");
+        return;
+    }
+    bool loaded = false;
+    context.problems.addEngineLog(file, engineLogOf([&] { loaded = decodes(context, file); }));
+    if (!loaded) context.problems.add(file, "", "not loaded as a picture");
+}
+
 }  // namespace
 
 void checkSheets(ValidationContext& context) {
     for (const SheetSpec& spec : kSheets) readSheet(context, spec);
+    for (const char* file : kPictureFiles) readPicture(context, file);
 }
 
 }  // namespace validator
