@@ -57,8 +57,9 @@ void checkSounds(ValidationContext& context) {
         const std::string file = entry->second.asString();
         const std::string path = files.fullPathForFilename(file);
         if (path.empty() || !audio->isOpen()) continue;
+        const bool music = sound.music;
         const auto log = engineLogOf([&] {
-            if (sound.music) {
+            if (music) {
                 audio->preloadBackgroundMusic(path);
             } else {
                 audio->preloadEffect(path);

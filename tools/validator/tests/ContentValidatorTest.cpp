@@ -252,7 +252,10 @@ const std::vector<Fault>& faults() {
         {"SoundFileMissing", [](const AssetCopy& c) { c.setPlistValue("sounds.plist", "26", "sounds/none.wav"); },
          "sounds.plist: 26: its file sounds/none.wav is missing"},
         {"SoundFileUndecodable",
-         [](const AssetCopy& c) { c.editText("sounds/se_button.wav", [](std::string& text) { text = "not a sound"; }); },
+         // A RIFF header over chunks that make no sound.
+         [](const AssetCopy& c) {
+             c.editText("sounds/se_button.wav", [](std::string& text) { text = text.substr(0, 12) + "not a sound chunk"; });
+         },
          "sounds.plist: 21: sounds/se_button.wav does not decode"},
     };
     return table;
