@@ -13,7 +13,7 @@ namespace validator {
 
 namespace {
 
-struct ArmatureSpec {
+struct ExpectedArmature {
     const char* file;
     const char* sheet;  // the frames it shows, added to the cache before it
     const char* name;
@@ -21,7 +21,7 @@ struct ArmatureSpec {
     bool mustLoop;
 };
 
-constexpr ArmatureSpec kArmatures[] = {
+constexpr ExpectedArmature kArmatures[] = {
     // The loading scene counts movement events and hands over at the second.
     {"uilayout/animation/GrimlarkLoading.ExportJson", "uilayout/animation/loading.plist", "GrimlarkLoading", 2, false},
     // The tutorial's pointer plays until it is removed.
@@ -57,53 +57,53 @@ const SheetContents* sheetOf(const ValidationContext& context, const std::string
     return found == context.sheets.end() ? nullptr : &*found;
 }
 
-void checkArmature(ValidationContext& context, const ArmatureSpec& spec) {
-    if (!context.engine->getFileUtils().isFileExist(spec.file)) {
-        context.problems.add(spec.file, "", "missing");
+void checkArmature(ValidationContext& context, const ExpectedArmature& expected) {
+    if (!context.engine->getFileUtils().isFileExist(expected.file)) {
+        context.problems.add(expected.file, "", "missing");
         return;
     }
     auto& manager = context.engine->getArmatureDataManager();
     bool added = false;
-    context.problems.addEngineLog(spec.file, engineLogOf([&] { added = manager.addArmatureFileInfo(spec.file); }));
+    context.problems.addEngineLog(expected.file, engineLogOf([&] { added = manager.addArmatureFileInfo(expected.file); }));
     if (!added) {
-        context.problems.add(spec.file, "", "not loaded as an armature");
+        context.problems.add(expected.file, "", "not loaded as an armature");
         return;
     }
-    const auto data = manager.getArmatureData(spec.name);
+    const auto data = manager.getArmatureData(expected.name);
     if (!data) {
-        context.problems.add(spec.file, spec.name, "no armature of that name (the game creates it by that name)");
+        context.problems.add(expected.file, expected.name, "no armature of that name (the game creates it by that name)");
         return;
     }
     if (data->movements.empty()) {
-        context.problems.add(spec.file, spec.name, "no movement 0 (the game plays index 0)");
+        context.problems.add(expected.file, expected.name, "no movement 0 (the game plays index 0)");
         return;
     }
     const eng::armature::MovementData& first = data->movements.front();
-    if (spec.mustLoop && !first.loop) {
-        context.problems.add(spec.file, spec.name + std::string("/") + first.name, "must loop");
+    if (expected.mustLoop && !first.loop) {
+        context.problems.add(expected.file, expected.name + std::string("/") + first.name, "must loop");
     }
-    const SheetContents* sheet = sheetOf(context, spec.sheet);
+    const SheetContents* sheet = sheetOf(context, expected.sheet);
     for (const eng::armature::MovementData& movement : data->movements) {
         for (const eng::armature::DisplayData& display : movement.displays) {
             if (!sheet || std::find(sheet->frames.begin(), sheet->frames.end(), display.spriteFrame) == sheet->frames.end()) {
-                context.problems.add(spec.file, movement.name + "/" + display.name,
-                                     "shows " + display.spriteFrame + ", which is not in " + spec.sheet);
+                context.problems.add(expected.file, movement.name + "/" + display.name,
+                                     "shows " + display.spriteFrame + ", which is not in " + expected.sheet);
             }
         }
     }
     int events = 0;
-    context.problems.addEngineLog(spec.file, engineLogOf([&] { events = countMovementEvents(*data); }));
-    if (events < spec.eventsNeeded) {
-        context.problems.add(spec.file, spec.name + std::string("/") + first.name,
+    context.problems.addEngineLog(expected.file, engineLogOf([&] { events = countMovementEvents(*data); }));
+    if (events < expected.eventsNeeded) {
+        context.problems.add(expected.file, expected.name + std::string("/") + first.name,
                              "gives " + std::to_string(events) + " movement events, the game waits for " +
-                                 std::to_string(spec.eventsNeeded));
+                                 std::to_string(expected.eventsNeeded));
     }
 }
 
 }  // namespace
 
 void checkArmatures(ValidationContext& context) {
-    for (const ArmatureSpec& spec : kArmatures) checkArmature(context, spec);
+    for (const ExpectedArmature& expected : kArmatures) checkArmature(context, expected);
 }
 
 }  // namespace validator

@@ -16,13 +16,6 @@ namespace validator {
 
 namespace {
 
-std::string number(float value) {
-    std::string text = std::to_string(value);
-    text.erase(text.find_last_not_of('0') + 1);
-    if (text.back() == '.') text.pop_back();
-    return text;
-}
-
 // The frame a widget shows now: a button's current look or an image view's picture.
 eng::SpriteFrame* shownFrame(const eng::ui::Widget& widget) {
     eng::Sprite* image = nullptr;
@@ -43,12 +36,12 @@ bool hasOwnPressedAndDisabledLooks(eng::ui::Button& button) {
     return normal && pressed && disabled && pressed != normal && disabled != normal && pressed != disabled;
 }
 
-class LayoutInspector {
+class LayoutComparison {
 public:
-    LayoutInspector(ValidationContext& context, const LayoutExpectation& layout, eng::ui::Widget& root)
+    LayoutComparison(ValidationContext& context, const LayoutExpectation& layout, eng::ui::Widget& root)
         : _context(context), _layout(layout), _root(root), _file("uilayout/" + layout.file) {}
 
-    void inspect() {
+    void compare() {
         checkRoot();
         for (const WidgetExpectation& widget : _layout.widgets) checkWidget(widget);
         checkTags(_root, "root");
@@ -60,14 +53,14 @@ private:
     void checkRoot() {
         const eng::Size& size = _root.getContentSize();
         if (_layout.rootSize && (size.width != _layout.rootSize->first || size.height != _layout.rootSize->second)) {
-            report("root", "size " + number(size.width) + " x " + number(size.height) + ", expected " +
-                               number(_layout.rootSize->first) + " x " + number(_layout.rootSize->second));
+            report("root", "size " + numberText(size.width) + " x " + numberText(size.height) + ", expected " +
+                               numberText(_layout.rootSize->first) + " x " + numberText(_layout.rootSize->second));
         }
         if (_layout.rootWidth && size.width != *_layout.rootWidth) {
-            report("root", "width " + number(size.width) + ", expected " + number(*_layout.rootWidth));
+            report("root", "width " + numberText(size.width) + ", expected " + numberText(*_layout.rootWidth));
         }
         if (_layout.maxRootHeight && size.height > *_layout.maxRootHeight) {
-            report("root", "height " + number(size.height) + ", at most " + number(*_layout.maxRootHeight) +
+            report("root", "height " + numberText(size.height) + ", at most " + numberText(*_layout.maxRootHeight) +
                                " fits its place on the scroll screen");
         }
         if (_layout.rootTouchEnabled && _root.isTouchEnabled() != *_layout.rootTouchEnabled) {
@@ -103,8 +96,8 @@ private:
             report(expected.path, "must have no children (the game's code removes them)");
         }
         if (expected.minHeight && widget->getContentSize().height < *expected.minHeight) {
-            report(expected.path, "height " + number(widget->getContentSize().height) + ", at least " +
-                                      number(*expected.minHeight) + " holds what the code puts in it");
+            report(expected.path, "height " + numberText(widget->getContentSize().height) + ", at least " +
+                                      numberText(*expected.minHeight) + " holds what the code puts in it");
         }
         if (!expected.frame.empty()) checkFrame(expected, *widget);
         if (expected.pressedAndDisabled) {
@@ -161,7 +154,7 @@ void checkLayouts(ValidationContext& context) {
             context.problems.add(file, "", "not loaded as a layout");
             continue;
         }
-        LayoutInspector(context, layout, *root).inspect();
+        LayoutComparison(context, layout, *root).compare();
         context.layouts.emplace(layout.file, root);
     }
 }

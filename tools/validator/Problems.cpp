@@ -1,5 +1,7 @@
 #include "tools/validator/Problems.h"
 
+#include <cstdio>
+
 namespace validator {
 
 void ProblemList::add(std::string_view file, std::string_view item, std::string_view message) {
@@ -11,6 +13,12 @@ void ProblemList::add(std::string_view file, std::string_view item, std::string_
 
 void ProblemList::addEngineLog(std::string_view file, const std::vector<std::string>& messages) {
     for (const std::string& message : messages) add(file, "", "the engine says: " + message);
+}
+
+std::string numberText(double value) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.15g", value);
+    return text;
 }
 
 }  // namespace validator

@@ -22,4 +22,7 @@ private:
     std::vector<std::string> _lines;
 };
 
+// A number as a problem line shows it: at most 15 significant digits, no trailing zeros.
+std::string numberText(double value);
+
 }  // namespace validator

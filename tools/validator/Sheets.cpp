@@ -9,14 +9,14 @@ namespace validator {
 
 namespace {
 
-struct SheetSpec {
+struct ExpectedSheet {
     const char* file;
     bool required;  // false: only read by code nothing calls; checked when shipped
 };
 
 // The per-scene sheets first, then the loading scene's, the armature sheets, and the
 // promotion icons.
-constexpr SheetSpec kSheets[] = {
+constexpr ExpectedSheet kSheets[] = {
     {"uilayout/common/common.plist", true},        {"uilayout/common/head_foot.plist", true},
     {"uilayout/item/item_icon.plist", true},       {"uilayout/item/item_dialog.plist", true},
     {"uilayout/classes/classes.plist", true},      {"uilayout/classes/class_icon.plist", true},
@@ -41,29 +41,29 @@ bool decodes(ValidationContext& context, const std::string& file) {
     return texture != nullptr;
 }
 
-void readSheet(ValidationContext& context, const SheetSpec& spec) {
+void readSheet(ValidationContext& context, const ExpectedSheet& expected) {
     eng::FileUtils& files = context.engine->getFileUtils();
-    if (!files.isFileExist(spec.file)) {
-        if (spec.required) context.problems.add(spec.file, "", "missing");
+    if (!files.isFileExist(expected.file)) {
+        if (expected.required) context.problems.add(expected.file, "", "missing");
         return;
     }
     std::optional<eng::SpriteSheet> sheet;
     bool loaded = false;
     const auto log = engineLogOf([&] {
-        sheet = eng::parseSpriteSheet(files.getStringFromFile(spec.file), spec.file);
-        loaded = context.engine->getSpriteFrameCache().addSpriteFramesWithFile(spec.file);
-        if (loaded && sheet) loaded = decodes(context, folderOf(spec.file) + sheet->textureFileName);
+        sheet = eng::parseSpriteSheet(files.getStringFromFile(expected.file), expected.file);
+        loaded = context.engine->getSpriteFrameCache().addSpriteFramesWithFile(expected.file);
+        if (loaded && sheet) loaded = decodes(context, folderOf(expected.file) + sheet->textureFileName);
     });
-    context.problems.addEngineLog(spec.file, log);
+    context.problems.addEngineLog(expected.file, log);
     if (!sheet || !loaded) {
-        context.problems.add(spec.file, "", "not loaded as a sprite sheet");
+        context.problems.add(expected.file, "", "not loaded as a sprite sheet");
         return;
     }
-    SheetContents contents{spec.file, {}};
+    SheetContents contents{expected.file, {}};
     for (const eng::SpriteSheetFrame& frame : sheet->frames) {
-        const auto [first, added] = context.frameSheets.emplace(frame.name, spec.file);
+        const auto [first, added] = context.frameSheets.emplace(frame.name, expected.file);
         if (!added) {
-            context.problems.add(spec.file, frame.name, "frame name also used by " + first->second);
+            context.problems.add(expected.file, frame.name, "frame name also used by " + first->second);
         }
         contents.frames.push_back(frame.name);
     }
@@ -86,7 +86,7 @@ void readPicture(ValidationContext& context, const char* file) {
 }  // namespace
 
 void checkSheets(ValidationContext& context) {
-    for (const SheetSpec& spec : kSheets) readSheet(context, spec);
+    for (const ExpectedSheet& expected : kSheets) readSheet(context, expected);
     for (const char* file : kPictureFiles) readPicture(context, file);
 }
 

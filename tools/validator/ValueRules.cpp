@@ -6,7 +6,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <optional>
 
 #include "game/common/Settings.h"
@@ -55,12 +54,6 @@ const std::vector<RangeRule>& rangeRules() {
     return rules;
 }
 
-std::string number(double value) {
-    char text[64];
-    std::snprintf(text, sizeof text, "%.15g", value);
-    return text;
-}
-
 class RuleChecker {
 public:
     RuleChecker(ValidationContext& context, const SettingsFile& settings)
@@ -89,12 +82,12 @@ private:
             const bool low = rule.min && (rule.minExcluded ? *found <= *rule.min : *found < *rule.min);
             const bool high = rule.max && (rule.maxExcluded ? *found >= *rule.max : *found > *rule.max);
             if (!low && !high) continue;
-            std::string range = rule.min ? std::string(rule.minExcluded ? "above " : "at least ") + number(*rule.min) : "";
+            std::string range = rule.min ? std::string(rule.minExcluded ? "above " : "at least ") + numberText(*rule.min) : "";
             if (rule.max) {
                 range += std::string(range.empty() ? "" : " and ") + (rule.maxExcluded ? "below " : "at most ") +
-                         number(*rule.max);
+                         numberText(*rule.max);
             }
-            report(path, number(*found) + " must be " + range + " (" + rule.why + ")");
+            report(path, numberText(*found) + " must be " + range + " (" + rule.why + ")");
         }
     }
 
@@ -107,7 +100,7 @@ private:
                               60 * value("classes/1/fecundity");
         if (value("classes/1/2/release") > earned) {
             report("classes/1/2/release", "more than the tutorial brings in by its level-2 release (" +
-                                              number(earned) + ")");
+                                              numberText(earned) + ")");
         }
     }
 
