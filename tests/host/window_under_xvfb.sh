@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# The window host under a virtual X server: it starts, saves a screenshot when its key
-# S is pressed (injected at a frame of the splash), quits on Escape with status 0, and
-# the screenshot is a 640 x 1136 PNG that is not one flat colour.
+# The window host under a virtual X server: it starts, goes to the background and back
+# on the key B (listing the notifications the game booked), saves a screenshot when its
+# key S is pressed (all injected at frames of the splash), quits on Escape with status
+# 0, and the screenshot is a 640 x 1136 PNG that is not one flat colour.
 # Installs Debian's xvfb when it is missing (as scripts/setup installs packages); exits
 # 77 (skipped) when it cannot.
 # Usage: window_under_xvfb.sh EMBERFOX
@@ -23,9 +24,12 @@ trap 'rm -rf "$work"' EXIT
 # The X libraries keep allocations until the process ends; that is not the game's leak.
 export ASAN_OPTIONS="${ASAN_OPTIONS:-}:detect_leaks=0"
 SDL_AUDIODRIVER=dummy timeout 120 xvfb-run -a -s "-screen 0 1280x1400x24" \
-  "$emberfox" --data "$work" --inject-key 60:S --inject-key 61:Escape >"$work/run.log" 2>&1
+  "$emberfox" --data "$work" --inject-key 20:B --inject-key 30:B --inject-key 60:S --inject-key 61:Escape \
+  >"$work/run.log" 2>&1
 status=$?
 [ "$status" -eq 0 ] || { cat "$work/run.log"; fail "the window host exited with $status"; }
+grep -q '^\[java\] local notification 555 ' "$work/run.log" ||
+  { cat "$work/run.log"; fail "going to the background listed no daily reminder"; }
 
 shot="$work/window-screenshot-001.png"
 [ -f "$shot" ] || { cat "$work/run.log"; fail "no screenshot was saved"; }
