@@ -50,8 +50,8 @@ struct RecordScreen {
     // The replay button of `slot` (1..16): row (slot - 1) / 4, column (slot - 1) % 4 + 1.
     static eng::ui::Button* slotButton(RecordScene& scene, int slot) {
         eng::Node* row = scene.scrollMain->getChildByTag(5000 + (slot - 1) / 4);
-        return dynamic_cast<eng::ui::Button*>(row->getChildByName("layoutClass")->getChildByName(
-            eng::formatString("btnClass%02d", (slot - 1) % 4 + 1)));
+        return dynamic_cast<eng::ui::Button*>(
+            row->getChildByName("layoutClass")->getChildByName(eng::formatString("btnClass%02d", (slot - 1) % 4 + 1)));
     }
     // Drags the list up, as a player does, until its foot (the replay grid) shows.
     void scrollToTheGrid(RecordScene& scene) {
@@ -71,7 +71,8 @@ struct RecordScreen {
     long confirmSounds() {
         const auto& calls = h.audio().calls();
         return std::count_if(calls.begin(), calls.end(), [](const eng::AudioCall& call) {
-            return call.kind == eng::AudioCall::Kind::PlayEffect && call.path.find(kConfirmSoundFile) != std::string::npos;
+            return call.kind == eng::AudioCall::Kind::PlayEffect &&
+                   call.path.find(kConfirmSoundFile) != std::string::npos;
         });
     }
 
@@ -246,7 +247,8 @@ TEST(ReincarnationOffer, StandsOnlyOnceTheEndingHasBeenReachedInThisRun) {
         for (const auto& child : scene.imgDialog->getChildren()) {
             if (auto* label = dynamic_cast<eng::Label*>(child.get())) texts.push_back(label->getString());
         }
-        EXPECT_EQ(texts, std::vector<std::string>{Settings::getString(scene.settings, "dialog/reincarnation")}) << c.name;
+        EXPECT_EQ(texts, std::vector<std::string>{Settings::getString(scene.settings, "dialog/reincarnation")})
+            << c.name;
         EXPECT_FALSE(texts.front().empty()) << c.name;
     }
 }

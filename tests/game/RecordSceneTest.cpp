@@ -81,7 +81,7 @@ TEST(RecordList, PlacesTheBlocksAndRowsByTheWindowHeightAndTheBannerGivenBack) {
         eng::Size frame;
         bool adDelete;
         int storedBannerHeight;
-        float shift;       // how far every block and row sits from its 1136-high place
+        float shift;  // how far every block and row sits from its 1136-high place
         int innerHeight;
     };
     const Case cases[] = {
@@ -106,9 +106,10 @@ TEST(RecordList, PlacesTheBlocksAndRowsByTheWindowHeightAndTheBannerGivenBack) {
             << c.name;
         EXPECT_TRUE(screen.h.logged("shopLine:" + std::to_string(c.innerHeight))) << c.name;
 
-        const std::pair<eng::ui::Widget*, float> blocks[] = {
-            {scene.recordShare.get(), 2052}, {scene.recordEnemy.get(), 1712},
-            {scene.recordComplete.get(), 1432}, {scene.recordStatus.get(), 962}};
+        const std::pair<eng::ui::Widget*, float> blocks[] = {{scene.recordShare.get(), 2052},
+                                                             {scene.recordEnemy.get(), 1712},
+                                                             {scene.recordComplete.get(), 1432},
+                                                             {scene.recordStatus.get(), 962}};
         for (const auto& [block, y] : blocks) {
             ASSERT_NE(block, nullptr) << c.name;
             EXPECT_EQ(block->getParent(), scene.scrollMain->getInnerContainer()) << c.name;
@@ -183,7 +184,8 @@ TEST(RaidHistory, ShowsTheNewestFourRaidsWithTheirOutcomeLossAndDate) {
         {"no raid yet", 0, {}, {{false}, {false}, {false}, {false}}},
         {"two raids: the newest first, two panels untouched",
          2,
-         {{2, kRaidOutcomeBeaten, "0.400000", "01/15 21:05"}, {1, kRaidOutcomeAttacksSpent, "12345.000000", "01/14 08:30"}},
+         {{2, kRaidOutcomeBeaten, "0.400000", "01/15 21:05"},
+          {1, kRaidOutcomeAttacksSpent, "12345.000000", "01/14 08:30"}},
          {{true, "被害なし", 24, "01/15 21:05"}, {true, "-1万匹", 18, "01/14 08:30"}, {false}, {false}}},
         {"a shield stop hides the loss; a running raid shows its loss; unwritten keys read as defaults",
          150,
@@ -369,9 +371,7 @@ TEST(Statistics, ShowsEachRowFromTheStoreWithItsUnit) {
         const char* rows[10];
     };
     const Case cases[] = {
-        {"a new player",
-         {},
-         {"0匹", "0匹", "0匹", "0回", "0回", "0回", "0回", "0匹", "0回", "1.0倍"}},
+        {"a new player", {}, {"0匹", "0匹", "0匹", "0回", "0回", "0回", "0回", "0匹", "0回", "1.0倍"}},
         {"counts in either text form, grouped by three",
          {{SaveData::kTotalCount, "1234567.890000"},
           {SaveData::kHighestCount, "999"},
@@ -382,14 +382,13 @@ TEST(Statistics, ShowsEachRowFromTheStoreWithItsUnit) {
           {SaveData::kBeatOffItemCount, nullptr, 7},
           {SaveData::kRaidLostTotalCount, "1234.500000"},
           {SaveData::kReincarnation, nullptr, 2}},
-         {"1,234,567匹", "999匹", "1,000匹", "1,001,000回", "150回", "1,234回", "7回", "1,234匹", "2回",
-          "2.0倍"}},
+         {"1,234,567匹", "999匹", "1,000匹", "1,001,000回", "150回", "1,234回", "7回", "1,234匹", "2回", "2.0倍"}},
         {"a count beyond 64 bits shows the largest; many reincarnations group the bonus",
          {{SaveData::kTotalCount, "99999999999999999999.000000"},
           {SaveData::kHighestCount, "9223372036854775807"},
           {SaveData::kReincarnation, nullptr, 5000}},
-         {"9,223,372,036,854,775,807匹", "9,223,372,036,854,775,807匹", "0匹", "0回", "0回", "0回", "0回",
-          "0匹", "5,000回", "2,501.0倍"}},
+         {"9,223,372,036,854,775,807匹", "9,223,372,036,854,775,807匹", "0匹", "0回", "0回", "0回", "0回", "0匹",
+          "5,000回", "2,501.0倍"}},
     };
     for (const Case& c : cases) {
         RecordScreen screen;
@@ -415,8 +414,8 @@ TEST(Statistics, TheProductionBonusFollowsTheSettings) {
 
 TEST(Statistics, SetsCaptionsAndValuesInTenRows) {
     const char* captions[] = {"これまでに集めた数", "いちばん多かった数", "タップで集めた数", "扉をタップした回数",
-                              "巨人の襲撃", "タップで撃退", "おまもりで撃退", "巨人にとられた数",
-                              "転生した回数", "生産ボーナス"};
+                              "巨人の襲撃",         "タップで撃退",       "おまもりで撃退",   "巨人にとられた数",
+                              "転生した回数",       "生産ボーナス"};
     RecordScreen screen;
     RecordScene& scene = screen.show();
     const float w = scene.layoutStatus->getContentSize().width;

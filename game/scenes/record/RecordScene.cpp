@@ -91,9 +91,9 @@ bool RecordScene::init() {
     createTabBar(kTabRecord);
 
     // The banner's space that the tab bar gave back after the ads were removed.
-    const int bannerSpace =
-        keyValueStore->getBoolForKey(SaveData::kAdDelete, false) ? keyValueStore->getIntegerForKey(SaveData::kBannerHeight, 0)
-                                                                  : 0;
+    const int bannerSpace = keyValueStore->getBoolForKey(SaveData::kAdDelete, false)
+                                ? keyValueStore->getIntegerForKey(SaveData::kBannerHeight, 0)
+                                : 0;
     const eng::Size window = eng::Director::getInstance()->getWinSize();
     const float shift = (kDesignHeight - window.height) - static_cast<float>(bannerSpace);
 
@@ -140,8 +140,8 @@ bool RecordScene::init() {
         setBtnEvent(row);
     }
 
-    const int listHeight = static_cast<int>(kListHeightAboveRows + shift) +
-                           kReplayRows * static_cast<int>(kReplayRowHeight);
+    const int listHeight =
+        static_cast<int>(kListHeightAboveRows + shift) + kReplayRows * static_cast<int>(kReplayRowHeight);
     scrollMain->setInnerContainerSize(eng::Size(kListWidth, static_cast<float>(listHeight)));
     eng::log("shopLine:%d", listHeight);
     return true;
@@ -152,9 +152,10 @@ void RecordScene::setHeadingLabel() {
         eng::ui::Widget* heading = childWidget((this->*block.member).get(), "heading");
         if (heading == nullptr) continue;
         const float width = heading->getContentSize().width;
-        addTextLabel(heading, Settings::getString(settings, block.headingKey),
-                     {kHeadingLabelSize, eng::Vec2(0.5f, 0.5f), eng::TextHAlignment::CENTER, eng::Color3B::BLACK, width},
-                     eng::Vec2(width / 2, kHeadingLabelY), kHeadingLabelZ, kHeadingLabelTag);
+        addTextLabel(
+            heading, Settings::getString(settings, block.headingKey),
+            {kHeadingLabelSize, eng::Vec2(0.5f, 0.5f), eng::TextHAlignment::CENTER, eng::Color3B::BLACK, width},
+            eng::Vec2(width / 2, kHeadingLabelY), kHeadingLabelZ, kHeadingLabelTag);
     }
 }
 

@@ -81,8 +81,7 @@ private:
     // A label of `text` in the game's font, styled and placed at `position` in
     // `parent` with `z` and `tag`; null (nothing added) without a parent.
     static eng::Label* addTextLabel(eng::Node* parent, const std::string& text, const LabelStyle& style,
-                                    const eng::Vec2& position, int z = 0,
-                                    int tag = eng::Node::kInvalidTag);
+                                    const eng::Vec2& position, int z = 0, int tag = eng::Node::kInvalidTag);
 
     // The text of statistics row `row` (1..10) as the store has it now.
     std::string statisticText(int row) const;

@@ -31,14 +31,39 @@ constexpr int kEndingSlot = 14;
 // A class's release scenario is number 1 of the class's group.
 constexpr int kReleaseScenario = 1;
 
-// An open class slot: the class's level-1 icon in the middle, the badge in the
-// top-right corner.
+// The icon and the badge of an open class slot.
 constexpr int kIconZ = 1;
 constexpr int kIconTag = 2014;
 constexpr int kBadgeZ = 1;
 constexpr int kBadgeTag = 2015;
 
 constexpr float kStoryFadeSeconds = 1.5f;
+
+// An open class slot: the box picture, with the class's level-1 icon in the middle
+// and the badge in the top-right corner.
+void drawClassSlot(eng::ui::Button* button, int classNumber) {
+    button->removeAllChildren();
+    const eng::Size size = button->getContentSize();
+    eng::RefPtr<eng::Sprite> icon =
+        eng::Sprite::createWithSpriteFrameName(eng::formatString("%02d_lv%d_on_icon.png", classNumber, 1));
+    if (icon) {
+        icon->setAnchorPoint(eng::Vec2(0.5f, 0.5f));
+        icon->setPosition(eng::Vec2(size.width / 2, size.height / 2));
+        button->addChild(icon, kIconZ, kIconTag);
+    }
+    if (eng::RefPtr<eng::Sprite> badge = eng::Sprite::createWithSpriteFrameName("ok_batch.png")) {
+        badge->setAnchorPoint(eng::Vec2(1, 1));
+        badge->setPosition(eng::Vec2(size.width, size.height));
+        button->addChild(badge, kBadgeZ, kBadgeTag);
+    }
+    button->loadTextureNormal("box_on.png", eng::ui::TextureResType::PLIST);
+}
+
+// The prologue's or the ending's slot: its own picture and nothing on it.
+void drawStorySlot(eng::ui::Button* button, const char* picture) {
+    button->removeAllChildren();
+    button->loadTextureNormal(picture, eng::ui::TextureResType::PLIST);
+}
 
 }  // namespace
 
@@ -49,36 +74,19 @@ void RecordScene::setBtnEvent(int row) {
     const bool reincarnated = keyValueStore->getIntegerForKey(SaveData::kReincarnation, 0) > 0;
     for (int column = 1; column <= kButtonsPerRow; ++column) {
         const int slot = kButtonsPerRow * row + column;
-        auto* button =
-            childWidget<eng::ui::Button>(buttons, eng::formatString("btnClass%02d", column).c_str());
+        auto* button = childWidget<eng::ui::Button>(buttons, eng::formatString("btnClass%02d", column).c_str());
         if (button == nullptr) continue;
         if (slot <= kLastClassSlot) {
+            // A class not yet open keeps the layout's locked look.
             if (!reincarnated && keyValueStore->getIntegerForKey(SaveData::classCountKey(slot), 0) <= 0) continue;
-            button->removeAllChildren();
-            const eng::Size size = button->getContentSize();
-            eng::RefPtr<eng::Sprite> badge = eng::Sprite::createWithSpriteFrameName("ok_batch.png");
-            eng::RefPtr<eng::Sprite> icon =
-                eng::Sprite::createWithSpriteFrameName(eng::formatString("%02d_lv%d_on_icon.png", slot, 1));
-            if (badge) {
-                badge->setAnchorPoint(eng::Vec2(1, 1));
-                badge->setPosition(eng::Vec2(size.width, size.height));
-            }
-            if (icon) {
-                icon->setAnchorPoint(eng::Vec2(0.5f, 0.5f));
-                icon->setPosition(eng::Vec2(size.width / 2, size.height / 2));
-                button->addChild(icon, kIconZ, kIconTag);
-            }
-            if (badge) button->addChild(badge, kBadgeZ, kBadgeTag);
-            button->loadTextureNormal("box_on.png", eng::ui::TextureResType::PLIST);
+            drawClassSlot(button, slot);
             setTapHandler(button, [this, slot] { onReplayClassTouched(slot, kReleaseScenario); });
         } else if (slot == kPrologueSlot) {
-            button->removeAllChildren();
-            button->loadTextureNormal("prologue_icon.png", eng::ui::TextureResType::PLIST);
+            drawStorySlot(button, "prologue_icon.png");
             setTapHandler(button, [this] { onReplayPrologueTouched(); });
         } else if (slot == kEndingSlot) {
             if (!keyValueStore->getBoolForKey(SaveData::kShowEnding, false)) continue;
-            button->removeAllChildren();
-            button->loadTextureNormal("ending_icon.png", eng::ui::TextureResType::PLIST);
+            drawStorySlot(button, "ending_icon.png");
             setTapHandler(button, [this] { onReplayEndingTouched(); });
         } else {
             button->setVisible(false);

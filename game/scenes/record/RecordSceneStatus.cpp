@@ -113,7 +113,8 @@ void RecordScene::setEnemyLabel() {
             outcome = "-" + numberFormatMeisu(loss, Settings::getString(settings, "common/unit"));
             outcomeSize = kLossLabelSize;
         }
-        const std::string date = keyValueStore->getStringForKey(SaveData::raidDatetimeKey(raid), SaveData::kNoRaidDatetime);
+        const std::string date =
+            keyValueStore->getStringForKey(SaveData::raidDatetimeKey(raid), SaveData::kNoRaidDatetime);
 
         const auto style = [width](int size) {
             return LabelStyle{size, eng::Vec2(0.5f, 0.5f), eng::TextHAlignment::CENTER, eng::Color3B::WHITE, width};
@@ -163,9 +164,9 @@ void RecordScene::setStatusLabel() {
     if (!layoutStatus) return;
     const float w = layoutStatus->getContentSize().width;
     const float raise = GameManager::getInstance()->fontMode == 1 ? kBitmapFontRaise : 0;
-    const LabelStyle caption{kStatisticSize, eng::Vec2(0, 0), eng::TextHAlignment::LEFT, eng::Color3B::WHITE, w,
+    const LabelStyle caption{kStatisticSize,      eng::Vec2(0, 0), eng::TextHAlignment::LEFT, eng::Color3B::WHITE, w,
                              kStatisticLineHeight};
-    const LabelStyle value{kStatisticSize, eng::Vec2(1, 0), eng::TextHAlignment::RIGHT, eng::Color3B::WHITE, w,
+    const LabelStyle value{kStatisticSize,      eng::Vec2(1, 0), eng::TextHAlignment::RIGHT, eng::Color3B::WHITE, w,
                            kStatisticLineHeight};
     for (int row = 1; row <= kStatisticRows; ++row) {
         const float y = kFirstStatisticY - kStatisticPitch * static_cast<float>(row - 1) + raise;
