@@ -207,8 +207,9 @@ TEST(ReplayGrid, ThePrologueAndTheEndingPlayAfterAFadeOfOneAndAHalfSeconds) {
         // Built as a story scene: no header or tab bar of its own.
         EXPECT_EQ(screen.h.runningLayer()->headerRoot, nullptr) << c.sceneClass;
 
+        eng::Scene* incoming = fade->getInScene();
         screen.h.advance(1.6);
-        EXPECT_EQ(eng::Director::getInstance()->getRunningScene(), fade->getInScene()) << c.sceneClass;
+        EXPECT_EQ(eng::Director::getInstance()->getRunningScene(), incoming) << c.sceneClass;
         // The hand-off stores nothing of the run.
         EXPECT_TRUE(screen.store().getBoolForKey(SaveData::kBossBattle, false)) << c.sceneClass;
         EXPECT_FALSE(screen.store().getBoolForKey(SaveData::kReincarnationPossible, true)) << c.sceneClass;
