@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <set>
 #include <string>
 #include <vector>
@@ -22,62 +21,11 @@
 #include "game/app/SaveData.h"
 #include "game/common/Settings.h"
 #include "game/scenes/record/RecordScene.h"
-#include "tests/game/support/GameHarness.h"
+#include "tests/game/RecordScreen.h"
 
 namespace {
 
-using game::test::GameHarness;
-
-constexpr const char* kConfirmSoundFile = "se_button";
-
-// A booted game past its tutorial, without raid timers, that opens the record screen.
-struct RecordScreen {
-    RecordScreen() {
-        h.boot();
-        h.store().setBoolForKey(SaveData::kTutorialEnd, true);
-        h.store().setBoolForKey(SaveData::kDidFinishLaunching, false);
-        h.store().setBoolForKey(SaveData::kEnemyDelete, true);
-    }
-    RecordScene& show() {
-        h.enterScene(kSceneRecord, &RecordScene::createScene);
-        auto* scene = dynamic_cast<RecordScene*>(h.runningLayer());
-        EXPECT_NE(scene, nullptr);
-        h.audio().clearCalls();
-        return *scene;
-    }
-    eng::KeyValueStore& store() { return h.store(); }
-
-    // The replay button of `slot` (1..16): row (slot - 1) / 4, column (slot - 1) % 4 + 1.
-    static eng::ui::Button* slotButton(RecordScene& scene, int slot) {
-        eng::Node* row = scene.scrollMain->getChildByTag(5000 + (slot - 1) / 4);
-        return dynamic_cast<eng::ui::Button*>(
-            row->getChildByName("layoutClass")->getChildByName(eng::formatString("btnClass%02d", (slot - 1) % 4 + 1)));
-    }
-    // Drags the list up, as a player does, until its foot (the replay grid) shows.
-    void scrollToTheGrid(RecordScene& scene) {
-        eng::ui::ScrollView& list = *scene.scrollMain;
-        const float bottom = list.getInnerContainerSize().height - list.getContentSize().height;
-        for (int drag = 0; drag < 5 && list.getScrolledDistance() < bottom; ++drag) {
-            h.engine().press(eng::Vec2(320, 350));
-            h.engine().move(eng::Vec2(320, 950));
-            h.engine().release(eng::Vec2(320, 950));
-        }
-        ASSERT_EQ(list.getScrolledDistance(), bottom);
-    }
-    void tapNode(eng::Node* node) {
-        const eng::Size size = node->getContentSize();
-        h.tapAt(node->convertToWorldSpace(eng::Vec2(size.width / 2, size.height / 2)));
-    }
-    long confirmSounds() {
-        const auto& calls = h.audio().calls();
-        return std::count_if(calls.begin(), calls.end(), [](const eng::AudioCall& call) {
-            return call.kind == eng::AudioCall::Kind::PlayEffect &&
-                   call.path.find(kConfirmSoundFile) != std::string::npos;
-        });
-    }
-
-    GameHarness h;
-};
+using game::test::RecordScreen;
 
 eng::SpriteFrame* frameNamed(const std::string& name) {
     return eng::SpriteFrameCache::getInstance()->getSpriteFrameByName(name);

@@ -5,8 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include <cmath>
-#include <functional>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -14,46 +13,19 @@
 #include "engine/event/NotificationCenter.h"
 #include "engine/gfx/Label.h"
 #include "engine/platform/KeyValueStore.h"
-#include "engine/ui/Button.h"
 #include "engine/ui/ScrollView.h"
 #include "game/app/GameManager.h"
 #include "game/app/SaveData.h"
 #include "game/common/NotificationNames.h"
 #include "game/common/RaidRules.h"
 #include "game/scenes/record/RecordScene.h"
-#include "tests/game/support/GameHarness.h"
+#include "tests/game/RecordScreen.h"
 #include "tests/game/support/SettingsEdit.h"
 
 namespace {
 
-using game::test::GameHarness;
 using game::test::GameHarnessOptions;
-
-// A booted game past its tutorial, without raid timers, that opens the record screen.
-struct RecordScreen {
-    explicit RecordScreen(const GameHarnessOptions& options = {}) : h(options) {
-        h.boot();
-        h.store().setBoolForKey(SaveData::kTutorialEnd, true);
-        h.store().setBoolForKey(SaveData::kDidFinishLaunching, false);
-        h.store().setBoolForKey(SaveData::kEnemyDelete, true);
-    }
-    RecordScene& show() {
-        h.enterScene(kSceneRecord, &RecordScene::createScene);
-        auto* scene = dynamic_cast<RecordScene*>(h.runningLayer());
-        EXPECT_NE(scene, nullptr);
-        return *scene;
-    }
-    eng::KeyValueStore& store() { return h.store(); }
-    eng::Label* statisticValue(RecordScene& scene, int row) {
-        return dynamic_cast<eng::Label*>(scene.layoutStatus->getChildByTag(9998 - (row - 1)));
-    }
-    eng::Node* raidPanel(RecordScene& scene, int slot) {
-        return scene.recordEnemy->getChildByName("layoutEnemy")
-            ->getChildByName(eng::formatString("layoutRaid%02d", slot));
-    }
-
-    GameHarness h;
-};
+using game::test::RecordScreen;
 
 // The text labels among the node's children, in the order they were added.
 std::vector<eng::Label*> labelsIn(eng::Node* node) {
@@ -223,7 +195,7 @@ TEST(RaidHistory, ShowsTheNewestFourRaidsWithTheirOutcomeLossAndDate) {
 
         for (int slot = 1; slot <= 4; ++slot) {
             const ShownRaid& expected = c.slots[slot - 1];
-            eng::Node* panel = screen.raidPanel(scene, slot);
+            eng::Node* panel = RecordScreen::raidPanel(scene, slot);
             ASSERT_NE(panel, nullptr) << c.name;
             const std::string where = std::string(c.name) + ", slot " + std::to_string(slot);
             EXPECT_EQ(panel->getChildByName("imgEnemy")->isVisible(), expected.shown) << where;
@@ -395,7 +367,7 @@ TEST(Statistics, ShowsEachRowFromTheStoreWithItsUnit) {
         storeValues(screen.store(), c.stored);
         RecordScene& scene = screen.show();
         for (int row = 1; row <= 10; ++row) {
-            eng::Label* value = screen.statisticValue(scene, row);
+            eng::Label* value = RecordScreen::statisticValue(scene, row);
             ASSERT_NE(value, nullptr) << c.name << ", row " << row;
             EXPECT_EQ(value->getString(), c.rows[row - 1]) << c.name << ", row " << row;
         }
@@ -409,7 +381,7 @@ TEST(Statistics, TheProductionBonusFollowsTheSettings) {
     screen.store().setIntegerForKey(SaveData::kReincarnation, 10);
     RecordScene& scene = screen.show();
     // 10 x 0.3 in single precision, plus 1.
-    EXPECT_EQ(screen.statisticValue(scene, 10)->getString(), "4.0倍");
+    EXPECT_EQ(RecordScreen::statisticValue(scene, 10)->getString(), "4.0倍");
 }
 
 TEST(Statistics, SetsCaptionsAndValuesInTenRows) {
@@ -462,7 +434,7 @@ TEST(StatisticsObservers, EachNotificationRewritesItsOwnRowAndNoOther) {
         RecordScreen screen;
         RecordScene& scene = screen.show();
         std::vector<std::string> before;
-        for (int row = 1; row <= 10; ++row) before.push_back(screen.statisticValue(scene, row)->getString());
+        for (int row = 1; row <= 10; ++row) before.push_back(RecordScreen::statisticValue(scene, row)->getString());
         // Every statistic changes in the store; only the notified row follows.
         storeValues(screen.store(), {{SaveData::kTotalCount, "1234567.000000"},
                                      {SaveData::kHighestCount, "50000.500000"},
@@ -476,7 +448,8 @@ TEST(StatisticsObservers, EachNotificationRewritesItsOwnRowAndNoOther) {
         eng::NotificationCenter::getInstance()->postNotification(c.notification);
         for (int row = 1; row <= 10; ++row) {
             const std::string expected = row == c.row ? c.text : before[row - 1];
-            EXPECT_EQ(screen.statisticValue(scene, row)->getString(), expected) << c.notification << ", row " << row;
+            EXPECT_EQ(RecordScreen::statisticValue(scene, row)->getString(), expected)
+                << c.notification << ", row " << row;
         }
     }
 }
@@ -489,15 +462,15 @@ TEST(StatisticsObservers, TheGrowthTickKeepsTheTotalAndHighestCountsCurrent) {
     store.setStringForKey(SaveData::kTotalCount, "8000");
     store.setStringForKey(SaveData::kHighestCount, "5500");
     RecordScene& scene = screen.show();
-    EXPECT_EQ(screen.statisticValue(scene, 1)->getString(), "8,000匹");
-    EXPECT_EQ(screen.statisticValue(scene, 2)->getString(), "5,500匹");
+    EXPECT_EQ(RecordScreen::statisticValue(scene, 1)->getString(), "8,000匹");
+    EXPECT_EQ(RecordScreen::statisticValue(scene, 2)->getString(), "5,500匹");
 
     screen.h.advance(0.05);
-    EXPECT_EQ(screen.statisticValue(scene, 1)->getString(), "9,000匹");
-    EXPECT_EQ(screen.statisticValue(scene, 2)->getString(), "6,000匹");
+    EXPECT_EQ(RecordScreen::statisticValue(scene, 1)->getString(), "9,000匹");
+    EXPECT_EQ(RecordScreen::statisticValue(scene, 2)->getString(), "6,000匹");
     screen.h.advance(0.05);
-    EXPECT_EQ(screen.statisticValue(scene, 1)->getString(), "10,000匹");
-    EXPECT_EQ(screen.statisticValue(scene, 2)->getString(), "7,000匹");
+    EXPECT_EQ(RecordScreen::statisticValue(scene, 1)->getString(), "10,000匹");
+    EXPECT_EQ(RecordScreen::statisticValue(scene, 2)->getString(), "7,000匹");
 }
 
 TEST(StatisticsObservers, LeaveWithTheScreen) {
