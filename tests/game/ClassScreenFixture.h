@@ -46,10 +46,11 @@ struct ClassScreen {
     void setCurrentCount(const std::string& text) { store().setStringForKey(SaveData::kCurrentCount, text); }
     std::string currentCount() { return store().getStringForKey(SaveData::kCurrentCount, ""); }
 
-    // Builds the screen as the class tab does; the screen's dialogs fade in within
-    // 0.1 s, so a test that opens one lets that pass.
+    // Builds the screen as the class tab does. The header's growth tick is stopped,
+    // so the counts change only by what the screen spends.
     ClassScene& show() {
         h.enterScene(kSceneClass, &ClassScene::createScene);
+        scene().unschedule(Common::kGrowthTickTimer);
         h.audio().clearCalls();
         h.java().clearCalls();
         return scene();
@@ -89,7 +90,8 @@ struct ClassScreen {
         if (isInScrollView(node)) scrollToShow(node);
         h.tapAt(centreOf(node));
     }
-    // Opens the dialog of a level or an item by tapping its button, and lets it fade in.
+    // Opens the dialog of a level or an item by tapping its button, and lets it fade in
+    // (0.1 s).
     void open(eng::Node* button) {
         tap(button);
         h.advance(0.15);
