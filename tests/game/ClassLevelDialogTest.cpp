@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -263,6 +264,20 @@ TEST(ClassLevelRelease, AShortHeartBalanceOpensNoConfirmDialog) {
     screen.tap(scene.dialogHeartButton);
     EXPECT_EQ(screen.confirmLayer(), nullptr);
     EXPECT_EQ(screen.effectsPlayed("se_button"), 0);
+}
+
+TEST(ClassLevelRelease, AHeartPriceAtTheIntLimitKeepsTheBalanceInItsRange) {
+    LevelDialog screen(2, 10, 1, 5, [](ClassScreen& s) {
+        s.h.writeServerSettings([](eng::ValueMap& tree) {
+            game::test::setSetting(tree, "classes/2/2/price", eng::Value(std::numeric_limits<int>::min()));
+        });
+    });
+    ClassScene& scene = screen.openLevel(2);
+    screen.tap(scene.dialogHeartButton);
+    screen.h.advance(0.15);
+    screen.answerConfirm(true);
+    EXPECT_EQ(screen.storedLevel(), 2);
+    EXPECT_EQ(common::PointManager::getPoint(), std::numeric_limits<int>::max());
 }
 
 TEST(ClassLevelRelease, TheLastOfTheFortyFourLevelsBringsOnTheBoss) {

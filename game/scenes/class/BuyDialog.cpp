@@ -1,5 +1,9 @@
 #include "game/scenes/class/BuyDialog.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+
 #include "engine/core/Node.h"
 #include "engine/gfx/Label.h"
 #include "engine/gfx/Sprite.h"
@@ -92,6 +96,12 @@ void offerHearts(Common& scene, int price, eng::ui::Widget::TouchEventListener o
         button->setEnabled(false);
     }
     button->addTouchEventListener(std::move(onTap));
+}
+
+void payHearts(int price) {
+    const int64_t balance = static_cast<int64_t>(common::PointManager::getPoint()) - price;
+    common::PointManager::setPoint(static_cast<int>(
+        std::clamp<int64_t>(balance, std::numeric_limits<int>::min(), std::numeric_limits<int>::max())));
 }
 
 eng::ui::Button* showPowerUp(Common& scene) {

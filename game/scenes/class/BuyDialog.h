@@ -53,6 +53,10 @@ void takeHeartButton(Common& scene);
 // price its lock shows and it cannot be tapped.
 void offerHearts(Common& scene, int price, eng::ui::Widget::TouchEventListener onTap);
 
+// Takes `price` from the heart balance once the player has confirmed; the balance
+// stays within the range it is stored in, whatever the price.
+void payHearts(int price);
+
 // The panel's "btnPowerUp", shown and kept as `dialogActionButton`; null when missing.
 eng::ui::Button* showPowerUp(Common& scene);
 // A pay button that cannot be used yet: its lock shows, it is disabled and centred.

@@ -6,7 +6,6 @@
 #include "engine/base/Log.h"
 #include "engine/platform/KeyValueStore.h"
 #include "engine/ui/Button.h"
-#include "game/app/PointManager.h"
 #include "game/app/SaveData.h"
 #include "game/app/Sounds.h"
 #include "game/common/NotificationNames.h"
@@ -136,7 +135,7 @@ void ClassScene::onLevelHeartTouched(eng::Ref*, eng::ui::TouchEventType type, in
 }
 
 void ClassScene::classHeartEvolution(eng::Ref*) {
-    common::PointManager::setPoint(common::PointManager::getPoint() - pendingPrice);
+    BuyDialog::payHearts(pendingPrice);
     dialogBusy = true;
     releaseLevel(pendingClass, pendingLevel);
 }

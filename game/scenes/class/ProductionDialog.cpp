@@ -8,7 +8,6 @@
 #include "engine/base/Log.h"
 #include "engine/platform/KeyValueStore.h"
 #include "engine/ui/Button.h"
-#include "game/app/PointManager.h"
 #include "game/app/SaveData.h"
 #include "game/app/Sounds.h"
 #include "game/common/NotificationNames.h"
@@ -119,7 +118,7 @@ void ClassScene::onItemHeartTouched(eng::Ref*, eng::ui::TouchEventType type, int
 }
 
 void ClassScene::productionEvolution(eng::Ref*) {
-    common::PointManager::setPoint(common::PointManager::getPoint() - pendingPrice);
+    BuyDialog::payHearts(pendingPrice);
     dialogBusy = true;
     buyProductionItem(pendingLevel, pendingOldLevel, selectedProductionEntry, kHeartPayment);
 }
