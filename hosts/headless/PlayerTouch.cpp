@@ -11,10 +11,10 @@ namespace {
 using Code = eng::EventTouch::EventCode;
 
 constexpr int kTouchId = 0;
-// A swipe covers at most this share of the scroll view's height, and starts this far
-// inside its edge, so the finger stays on the view.
-constexpr float kSwipeShare = 0.8f;
-constexpr float kSwipeMargin = 0.1f;
+// A player brings a widget well inside a scroll view, clear of the bars that often lie
+// over its edges: into the middle of the view, leaving this share of its height free
+// above and below. Swipes start and end inside that middle part too.
+constexpr float kEdgeShare = 0.25f;
 
 // The node's content rect in design coordinates (the bounds of its corners).
 eng::Rect worldRectOf(const eng::Node& node) {
@@ -31,18 +31,6 @@ eng::Rect worldRectOf(const eng::Node& node) {
         maxY = std::max(maxY, corner.y);
     }
     return eng::Rect(minX, minY, maxX - minX, maxY - minY);
-}
-
-bool showsVertically(const eng::Rect& view, float y) { return y >= view.getMinY() && y <= view.getMaxY(); }
-
-// The innermost scroll view around `node` that does not show the node's centre.
-eng::ui::ScrollView* hidingScrollView(const eng::Node& node) {
-    const float y = PlayerTouch::centreOf(node).y;
-    for (eng::Node* up = node.getParent(); up != nullptr; up = up->getParent()) {
-        auto* scrollView = dynamic_cast<eng::ui::ScrollView*>(up);
-        if (scrollView && !showsVertically(worldRectOf(*scrollView), y)) return scrollView;
-    }
-    return nullptr;
 }
 
 }  // namespace
@@ -76,19 +64,27 @@ void PlayerTouch::drag(const eng::Vec2& from, const eng::Vec2& to) {
 }
 
 bool PlayerTouch::reveal(const eng::Node& node) {
-    for (int swipe = 0; swipe < kMostSwipes; ++swipe) {
-        eng::ui::ScrollView* scrollView = hidingScrollView(node);
-        if (scrollView == nullptr) return true;
-        const eng::Rect view = worldRectOf(*scrollView);
-        // Moving the finger up moves the content up: what lies below comes into sight.
-        const float wanted = view.getMidY() - centreOf(node).y;
-        const float reach = view.size.height * kSwipeShare;
-        const float move = std::clamp(wanted, -reach, reach);
-        const float startY = move > 0 ? view.getMinY() + view.size.height * kSwipeMargin
-                                      : view.getMaxY() - view.size.height * kSwipeMargin;
-        const float before = scrollView->getScrolledDistance();
-        drag(eng::Vec2(view.getMidX(), startY), eng::Vec2(view.getMidX(), startY + move));
-        if (scrollView->getScrolledDistance() == before) return false;
+    for (eng::Node* up = node.getParent(); up != nullptr; up = up->getParent()) {
+        auto* scrollView = dynamic_cast<eng::ui::ScrollView*>(up);
+        if (scrollView && !scrollIntoSight(*scrollView, node)) return false;
     }
-    return hidingScrollView(node) == nullptr;
+    return true;
+}
+
+bool PlayerTouch::scrollIntoSight(eng::ui::ScrollView& scrollView, const eng::Node& node) {
+    for (int swipe = 0; swipe < kMostSwipes; ++swipe) {
+        const eng::Rect view = worldRectOf(scrollView);
+        const float y = centreOf(node).y;
+        const float low = view.getMinY() + view.size.height * kEdgeShare;
+        const float high = view.getMaxY() - view.size.height * kEdgeShare;
+        if (y >= low && y <= high) return true;
+        // Moving the finger up moves the content up: what lies below comes into sight.
+        const float move = std::clamp(view.getMidY() - y, low - high, high - low);
+        const float startY = move > 0 ? low : high;
+        const float before = scrollView.getScrolledDistance();
+        drag(eng::Vec2(view.getMidX(), startY), eng::Vec2(view.getMidX(), startY + move));
+        // At the end of the content: what shows at all is as far as a player gets.
+        if (scrollView.getScrolledDistance() == before) return y >= view.getMinY() && y <= view.getMaxY();
+    }
+    return false;
 }

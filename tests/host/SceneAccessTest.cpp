@@ -117,11 +117,22 @@ TEST_F(SceneAccessTest, ThePictureOfAFileIsNamedByItsPathInTheAssets) {
     EXPECT_EQ(describeNode(*blank).find("frame="), std::string::npos);
 }
 
-TEST_F(SceneAccessTest, ATapOnAWidgetInSightNeedsNoScrolling) {
+TEST_F(SceneAccessTest, ATapOnAWidgetInTheMiddleOfTheViewNeedsNoScrolling) {
     PlayerTouch touch = player();
-    Node* row = findNodeByPath(scene.get(), "**/row0");
+    Node* row = findNodeByPath(scene.get(), "**/row1");  // centre at 220, in the middle of 100..400
     ASSERT_TRUE(touch.reveal(*row));
     EXPECT_EQ(list->getScrolledDistance(), 0);
+    EXPECT_TRUE(rowTouches[0].empty() && rowTouches[1].empty()) << "no drag";
+    touch.tap(PlayerTouch::centreOf(*row));
+    EXPECT_EQ(rowTouches[1], (TouchEvents{"BEGAN", "ENDED"}));
+}
+
+TEST_F(SceneAccessTest, AWidgetAtTheEndOfTheContentIsTappedWhereItShows) {
+    PlayerTouch touch = player();
+    Node* row = findNodeByPath(scene.get(), "**/row0");  // near the top edge, and the view is at the top
+    ASSERT_TRUE(touch.reveal(*row));
+    EXPECT_EQ(list->getScrolledDistance(), 0);
+    rowTouches[0].clear();
     touch.tap(PlayerTouch::centreOf(*row));
     EXPECT_EQ(rowTouches[0], (TouchEvents{"BEGAN", "ENDED"}));
 }
@@ -131,8 +142,8 @@ TEST_F(SceneAccessTest, AWidgetScrolledOutOfSightIsDraggedIntoSightFirst) {
     Node* row = findNodeByPath(scene.get(), "**/row8");
     ASSERT_TRUE(touch.reveal(*row));
     const float y = PlayerTouch::centreOf(*row).y;
-    EXPECT_GE(y, 100);
-    EXPECT_LE(y, 400);
+    EXPECT_GE(y, 175) << "in the middle half of the view, clear of bars over its edges";
+    EXPECT_LE(y, 325);
     EXPECT_GT(list->getScrolledDistance(), 0);
     for (const TouchEvents& events : rowTouches) {
         for (const std::string& event : events) EXPECT_NE(event, "ENDED") << "a drag taps nothing";
@@ -142,11 +153,13 @@ TEST_F(SceneAccessTest, AWidgetScrolledOutOfSightIsDraggedIntoSightFirst) {
     touch.tap(PlayerTouch::centreOf(*row));
     EXPECT_EQ(rowTouches[8], (TouchEvents{"BEGAN", "ENDED"}));
 
-    // And back up to the first row.
-    Node* first = findNodeByPath(scene.get(), "**/row0");
-    ASSERT_TRUE(touch.reveal(*first));
-    touch.tap(PlayerTouch::centreOf(*first));
-    EXPECT_EQ(rowTouches[0].back(), "ENDED");
+    // And back up to the second row.
+    Node* second = findNodeByPath(scene.get(), "**/row1");
+    ASSERT_TRUE(touch.reveal(*second));
+    const float back = PlayerTouch::centreOf(*second).y;
+    EXPECT_TRUE(back >= 175 && back <= 325) << back;
+    touch.tap(PlayerTouch::centreOf(*second));
+    EXPECT_EQ(rowTouches[1].back(), "ENDED");
 }
 
 TEST_F(SceneAccessTest, AWidgetBeyondTheScrollRangeCannotBeRevealed) {
