@@ -108,10 +108,10 @@ void ShopScene::enemyDelete(eng::Ref*) {
     keyValueStore->setBoolForKey(SaveData::kEnemyDelete, true);
     keyValueStore->flush();
     // No raid may start or attack after this: the pending start, the pending attack
-    // and an attack wait already running.
+    // and every attack wait already running.
     unschedule(kAddEnemyTimer);
     unschedule(kMoveEnemyTimer);
-    stopActionByTag(slots::kRaidWaitActionTag);
+    while (getActionByTag(slots::kRaidWaitActionTag) != nullptr) stopActionByTag(slots::kRaidWaitActionTag);
     ShopButtons::lock(dialogHeartButton);
     ShopButtons::markSoldOut(childWidget(boostPanel(), findRemoval(ShopItems::kRaidRemoval)->button));
     updatePointLabel(0);
