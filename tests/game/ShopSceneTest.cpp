@@ -158,7 +158,7 @@ TEST(ShopLabels, HeadingsCaptionsStocksAndDefenseLabelsComeFromTheStoreAndTheSet
 
     // Redrawn when a boost ends here: the time labels go, nothing is doubled.
     shop.setOtherLabel();
-    boosts->addChild(eng::Label::create(), 2, 2201);
+    boosts->addChild(eng::Node::create(), 2, 2201);
     shop.setOtherLabel();
     shop.setOtherLabel();
     for (const int tag : {2110, 2120, 2101, 2102, 2050, 2100}) {
