@@ -12,6 +12,7 @@
 #include "game/app/PointManager.h"
 #include "game/app/SaveData.h"
 #include "game/app/Sounds.h"
+#include "game/common/BuyDialog.h"
 #include "game/common/ChildWidget.h"
 #include "game/common/NotificationNames.h"
 #include "game/common/SafeFormat.h"
@@ -24,8 +25,6 @@
 #include "game/scenes/shop/ShopSlots.h"
 
 namespace {
-
-constexpr const char* kBuyDialogLayout = "uilayout/Dialog.json";
 
 constexpr int kConfirmSound = 21;
 
@@ -168,12 +167,10 @@ void ShopScene::addBoostStockLabel(int boost) {
 }
 
 void ShopScene::createBoostDialog(int boost) {
-    if (!loadDialog(kBuyDialogLayout)) return;
-    imgLabel = childWidget(imgDialog.get(), "imgLabel");
+    if (!BuyDialog::load(*this)) return;
     setLabelBoostDialog(boost);
-    addDialogPicture(Settings::getString(settings, ShopItems::entryPath("boost", boost, "path")),
-                     eng::Vec2(0.5f, 0.5f), 115);
-    presentDialog(&ShopScene::closeDialog);
+    addItemPicture(Settings::getString(settings, ShopItems::entryPath("boost", boost, "path")));
+    presentDialog();
 }
 
 std::string ShopScene::boostDialogText(int boost) const {
@@ -197,12 +194,11 @@ void ShopScene::setLabelBoostDialog(int boost) {
     ShopButtons::onTapped(dialogActionButton, [this, boost] { useBoostItem(boost); });
 
     const int price = Settings::getInt(settings, ShopItems::entryPath("boost", boost, "price"));
-    if (common::PointManager::getPoint() < price) ShopButtons::lock(dialogHeartButton);
-    addHeartPrice(dialogHeartButton, price);
-    ShopButtons::onTapped(dialogHeartButton,
-                          [this, price, boost, stockKey] { buyBoostHeart(price, boost, stockKey); });
+    BuyDialog::offerHearts(*this, price, ShopButtons::whenTapped([this, price, boost, stockKey] {
+                               buyBoostHeart(price, boost, stockKey);
+                           }));
 
-    addNamePlate(Settings::getString(settings, ShopItems::entryPath("boost", boost, "name")));
+    BuyDialog::addName(*this, Settings::getString(settings, ShopItems::entryPath("boost", boost, "name")));
     addDialogText(boostDialogText(boost), kBoostTextSize, eng::Vec2(0.5f, 0.5f), -90, 0,
                   shopSlots::kDialogText);
 }
@@ -217,8 +213,8 @@ void ShopScene::buyBoostHeart(int price, int boost, const std::string& stockKey)
 }
 
 void ShopScene::getBoost(eng::Ref*) {
-    const int balance = common::PointManager::getPoint() - pendingPrice;
-    common::PointManager::setPoint(balance);
+    BuyDialog::payHearts(pendingPrice);
+    const int balance = common::PointManager::getPoint();
     keyValueStore->setIntegerForKey(pendingKey, keyValueStore->getIntegerForKey(pendingKey, 0) + 1);
     keyValueStore->flush();
     if (balance < Settings::getInt(settings, ShopItems::entryPath("boost", pendingIndex, "price"))) {

@@ -1,6 +1,5 @@
 #include "game/scenes/shop/ShopButtons.h"
 
-#include "engine/ui/Widget.h"
 #include "game/common/ChildWidget.h"
 
 namespace {
@@ -22,11 +21,14 @@ void unlock(eng::ui::Widget* button) { setUsable(button, "imgLock", true); }
 
 void markSoldOut(eng::ui::Widget* button) { setUsable(button, "imgSoldOut", false); }
 
-void onTapped(eng::ui::Widget* button, std::function<void()> action) {
-    if (button == nullptr) return;
-    button->addTouchEventListener([action = std::move(action)](eng::Ref*, eng::ui::TouchEventType type) {
+eng::ui::Widget::TouchEventListener whenTapped(std::function<void()> action) {
+    return [action = std::move(action)](eng::Ref*, eng::ui::TouchEventType type) {
         if (type == eng::ui::TouchEventType::ENDED) action();
-    });
+    };
+}
+
+void onTapped(eng::ui::Widget* button, std::function<void()> action) {
+    if (button != nullptr) button->addTouchEventListener(whenTapped(std::move(action)));
 }
 
 }  // namespace ShopButtons

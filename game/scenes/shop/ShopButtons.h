@@ -8,9 +8,7 @@
 
 #include <functional>
 
-namespace eng::ui {
-class Widget;
-}
+#include "engine/ui/Widget.h"
 
 namespace ShopButtons {
 
@@ -20,6 +18,8 @@ void lock(eng::ui::Widget* button);
 void unlock(eng::ui::Widget* button);
 // Disables the button and shows its sold-out mark.
 void markSoldOut(eng::ui::Widget* button);
+// A touch handler that runs `action` on touch-ended.
+eng::ui::Widget::TouchEventListener whenTapped(std::function<void()> action);
 // Makes `action` the button's touch-ended handler.
 void onTapped(eng::ui::Widget* button, std::function<void()> action);
 

@@ -4,12 +4,12 @@
 // it, and the stock labels it refreshes live in a charges panel "layoutItem" of the
 // boost row that a screen offering the items provides.
 
-#include "engine/gfx/Sprite.h"
 #include "engine/platform/KeyValueStore.h"
 #include "engine/ui/Button.h"
 #include "game/app/PointManager.h"
 #include "game/app/SaveData.h"
 #include "game/app/Sounds.h"
+#include "game/common/BuyDialog.h"
 #include "game/common/ChildWidget.h"
 #include "game/common/NotificationNames.h"
 #include "game/common/SafeFormat.h"
@@ -58,11 +58,11 @@ void ShopScene::createChargesDialog(int item) {
         dialogActionButton->setColor(eng::Color3B::GRAY);
         dialogActionButton->setEnabled(false);
     }
-    addNamePlate(Settings::getString(settings, chargesValue(item, "name")));
+    BuyDialog::addName(*this, Settings::getString(settings, chargesValue(item, "name")));
     addDialogText(chargesDialogText(item), kChargesTextSize, eng::Vec2(0.5f, 0.5f), -90, 0, shopSlots::kDialogText);
-    addDialogPicture(Settings::getString(settings, chargesValue(item, "path")), eng::Vec2(0.5f, 0.5f), 115);
+    addItemPicture(Settings::getString(settings, chargesValue(item, "path")));
     ShopButtons::onTapped(dialogActionButton, [this, item] { confirmUseCharges(item); });
-    presentDialog(&ShopScene::closeDialog);
+    presentDialog();
 }
 
 void ShopScene::confirmUseCharges(int item) {

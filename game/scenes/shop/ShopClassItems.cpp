@@ -2,13 +2,12 @@
 // the count or with hearts, that multiplies the class's production by item/class/mag.
 // The dialog shows the item owned, buyable (the class has reached level 2) or locked.
 
-#include "engine/gfx/Label.h"
-#include "engine/gfx/Sprite.h"
 #include "engine/platform/KeyValueStore.h"
 #include "engine/ui/Button.h"
 #include "game/app/PointManager.h"
 #include "game/app/SaveData.h"
 #include "game/app/Sounds.h"
+#include "game/common/BuyDialog.h"
 #include "game/common/ChildWidget.h"
 #include "game/common/NotificationNames.h"
 #include "game/common/SafeFormat.h"
@@ -20,12 +19,9 @@
 
 namespace {
 
-constexpr const char* kBuyDialogLayout = "uilayout/Dialog.json";
-
 constexpr int kConfirmSound = 21;
 constexpr size_t kDialogTextBuffer = 500;
 constexpr int kItemTextSize = 25;
-constexpr int kNewNameSize = 25;
 
 std::string pictureFrame(int classNumber) { return eng::formatString("%02d_item_on.png", classNumber); }
 
@@ -42,21 +38,18 @@ std::string className(const eng::ValueMap& settings, int classNumber) {
 }  // namespace
 
 void ShopScene::createItemDialog(int classNumber, int line) {
-    if (!loadDialog(kBuyDialogLayout)) return;
-    imgLabel = childWidget(imgDialog.get(), "imgLabel");
+    if (!BuyDialog::load(*this)) return;
     const bool owned = keyValueStore->getBoolForKey(SaveData::classItemKey(classNumber), false);
     setLabelItemDialog(classNumber, owned, line);
-    eng::Sprite* picture = addDialogPicture(pictureFrame(classNumber), eng::Vec2(0.5f, 0), 20);
     // A silhouette until the item is the player's.
-    if (picture && !owned) picture->setColor(eng::Color3B::BLACK);
-    presentDialog(&ShopScene::closeItemDialog);
+    BuyDialog::addPicture(*this, pictureFrame(classNumber), owned);
+    presentDialog();
 }
 
 void ShopScene::setLabelItemDialog(int classNumber, bool owned, int line) {
     const int level = keyValueStore->getIntegerForKey(SaveData::classLevelKey(classNumber), 1);
     const bool buyable = !owned && level > 1;
-    dialogHeartButton = childWidget<eng::ui::Button>(imgDialog.get(), "btnHeart");
-    if (dialogHeartButton) dialogHeartButton->setVisible(false);
+    BuyDialog::takeHeartButton(*this);
 
     const std::string name = className(settings, classNumber);
     const std::string effect =
@@ -77,11 +70,9 @@ void ShopScene::setLabelItemDialog(int classNumber, bool owned, int line) {
         ShopButtons::onTapped(dialogActionButton, [this, classNumber, line] { buyClassItem(classNumber, line); });
         if (dialogActionButton) dialogActionButton->setVisible(true);
         const int price = Settings::getInt(settings, itemValue(classNumber, "price"));
-        addHeartPrice(dialogHeartButton, price);
-        if (common::PointManager::getPoint() < price) ShopButtons::lock(dialogHeartButton);
-        if (dialogHeartButton) dialogHeartButton->setVisible(true);
-        ShopButtons::onTapped(dialogHeartButton,
-                              [this, price, classNumber, line] { buyClassItemHeart(price, classNumber, line); });
+        BuyDialog::offerHearts(*this, price, ShopButtons::whenTapped([this, price, classNumber, line] {
+                                   buyClassItemHeart(price, classNumber, line);
+                               }));
     } else {
         text = safeFormat(Settings::getString(settings, "item/class/dialog_text1"), kDialogTextBuffer, name);
         // Locked: the one button, in the middle, that cannot be used yet.
@@ -93,7 +84,7 @@ void ShopScene::setLabelItemDialog(int classNumber, bool owned, int line) {
         }
     }
 
-    addNamePlate(plate);
+    BuyDialog::addName(*this, plate);
     if (!cost.empty()) addDialogText(cost, kItemTextSize, eng::Vec2(0.5f, 1), -50, 0, shopSlots::kDialogCost);
     if (!text.empty()) {
         addDialogText(text, kItemTextSize, eng::Vec2(0.5f, 1), cost.empty() ? -50 : -85, 50, shopSlots::kDialogText);
@@ -122,7 +113,7 @@ void ShopScene::buyClassItemHeart(int price, int classNumber, int line) {
 }
 
 void ShopScene::getItem(eng::Ref*) {
-    common::PointManager::setPoint(common::PointManager::getPoint() - pendingPrice);
+    BuyDialog::payHearts(pendingPrice);
     grantClassItem(pendingClass, pendingLine);
     updatePointLabel(0);
 }
@@ -130,19 +121,10 @@ void ShopScene::getItem(eng::Ref*) {
 void ShopScene::grantClassItem(int classNumber, int line) {
     // Busy until the success effect has ended.
     dialogBusy = true;
-    if (dialogActionButton) dialogActionButton->setVisible(false);
-    if (dialogHeartButton) dialogHeartButton->setVisible(false);
+    BuyDialog::hidePayButtons(*this);
     keyValueStore->setBoolForKey(SaveData::classItemKey(classNumber), true);
     keyValueStore->flush();
     updateFecundity();
-    eng::RefPtr<eng::Label> newName =
-        createWithFont(Settings::getString(settings, itemValue(classNumber, "name")), kFontFile, kNewNameSize);
-    classEvolution(newName);
+    BuyDialog::showNewName(*this, Settings::getString(settings, itemValue(classNumber, "name")));
     updateItemIcon(classNumber, line);
-}
-
-void ShopScene::closeItemDialog() {
-    // A purchase still in its effect is over once the dialog goes.
-    dialogBusy = false;
-    closeDialog();
 }

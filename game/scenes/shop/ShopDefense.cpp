@@ -7,6 +7,7 @@
 #include "game/app/PointManager.h"
 #include "game/app/SaveData.h"
 #include "game/app/Sounds.h"
+#include "game/common/BuyDialog.h"
 #include "game/common/ChildWidget.h"
 #include "game/common/NotificationNames.h"
 #include "game/common/SafeFormat.h"
@@ -19,8 +20,6 @@
 #include "game/scenes/shop/ShopSlots.h"
 
 namespace {
-
-constexpr const char* kBuyDialogLayout = "uilayout/Dialog.json";
 
 constexpr int kConfirmSound = 21;
 constexpr size_t kDialogTextBuffer = 500;
@@ -78,12 +77,10 @@ std::string ShopScene::defenseCapacityText() const {
 }
 
 void ShopScene::createDefenseDialog(int kind) {
-    if (!isDefenseKind(kind) || !loadDialog(kBuyDialogLayout)) return;
-    imgLabel = childWidget(imgDialog.get(), "imgLabel");
+    if (!isDefenseKind(kind) || !BuyDialog::load(*this)) return;
     setLabelDefenseDialog(kind);
-    addDialogPicture(Settings::getString(settings, ShopItems::entryPath("defense", kind, "path")), eng::Vec2(0.5f, 0),
-                     20);
-    presentDialog(&ShopScene::closeDialog);
+    BuyDialog::addPicture(*this, Settings::getString(settings, ShopItems::entryPath("defense", kind, "path")), true);
+    presentDialog();
 }
 
 void ShopScene::lockDefenseButtons(int kind) {
@@ -107,11 +104,12 @@ void ShopScene::lockDefenseButtons(int kind) {
 }
 
 void ShopScene::setLabelDefenseDialog(int kind) {
+    // The heart price is shown whether or not the button can be used.
+    dialogHeartButton = childWidget<eng::ui::Button>(imgDialog.get(), "btnHeart");
+    BuyDialog::offerHearts(*this, defenseHeartPrice(kind), ShopButtons::whenTapped([this, kind] { buyDefenseHeart(kind); }));
     lockDefenseButtons(kind);
     ShopButtons::onTapped(dialogActionButton, [this, kind] { buyDefenseStep(kind); });
-    ShopButtons::onTapped(dialogHeartButton, [this, kind] { buyDefenseHeart(kind); });
-    addHeartPrice(dialogHeartButton, defenseHeartPrice(kind));
-    addNamePlate(Settings::getString(settings, ShopItems::entryPath("defense", kind, "name")));
+    BuyDialog::addName(*this, Settings::getString(settings, ShopItems::entryPath("defense", kind, "name")));
 
     const std::string text = defenseDialogText(kind);
     const std::string cost = defenseCostText(kind);
@@ -146,7 +144,7 @@ void ShopScene::getDefense(eng::Ref*) {
     if (!isDefenseKind(pendingIndex)) return;
     keyValueStore->setIntegerForKey(heldKey(pendingIndex), keyValueStore->getIntegerForKey(heldKey(pendingIndex), 0) + 1);
     keyValueStore->flush();
-    common::PointManager::setPoint(common::PointManager::getPoint() - pendingPrice);
+    BuyDialog::payHearts(pendingPrice);
     updatePointLabel(0);
     updateDefenseLabel(pendingIndex);
 }

@@ -19,7 +19,7 @@ int64_t defenseCountPrice(int release, int held) {
 }
 
 int capacityHeartPrice(int capacity) {
-    // The capacity passes through single precision, as the price table was made.
+    // Halved from the capacity in single precision.
     const int half = static_cast<int>(std::ceil(static_cast<double>(static_cast<float>(capacity)) * 0.5));
     return std::max(1, half);
 }

@@ -9,6 +9,7 @@
 #include "game/app/PointManager.h"
 #include "game/app/SaveData.h"
 #include "game/app/Sounds.h"
+#include "game/common/BuyDialog.h"
 #include "game/common/ChildWidget.h"
 #include "game/common/NotificationNames.h"
 #include "game/common/Settings.h"
@@ -20,8 +21,6 @@
 #include "game/scenes/shop/ShopSlots.h"
 
 namespace {
-
-constexpr const char* kBuyDialogLayout = "uilayout/Dialog.json";
 
 constexpr int kConfirmSound = 21;
 constexpr int kRemovalTextSize = 28;
@@ -53,28 +52,25 @@ std::string entryValue(const Removal& removal, const char* leaf) { return std::s
 
 void ShopScene::createDeleteDialog(int kind) {
     const Removal* removal = findRemoval(kind);
-    if (removal == nullptr || !loadDialog(kBuyDialogLayout)) return;
-    imgLabel = childWidget(imgDialog.get(), "imgLabel");
-    dialogHeartButton = childWidget<eng::ui::Button>(imgDialog.get(), "btnHeart");
-    const float width = imgDialog ? imgDialog->getContentSize().width : 0;
-
-    addNamePlate(Settings::getString(settings, entryValue(*removal, "name")));
+    if (removal == nullptr || !BuyDialog::load(*this)) return;
+    BuyDialog::addName(*this, Settings::getString(settings, entryValue(*removal, "name")));
     addDialogText(Settings::getString(settings, entryValue(*removal, "dialog_text")), kRemovalTextSize,
                   eng::Vec2(0.5f, 0.5f), -90, 0, shopSlots::kDialogText);
+
+    // Hearts are the only payment, on the one button in the middle.
     const int price = Settings::getInt(settings, entryValue(*removal, "price"));
-    addHeartPrice(dialogHeartButton, price);
+    dialogHeartButton = childWidget<eng::ui::Button>(imgDialog.get(), "btnHeart");
+    BuyDialog::offerHearts(*this, price, ShopButtons::whenTapped([this, price, kind] { buyRemovalHeart(price, kind); }));
     if (dialogHeartButton) {
-        // The only pay button, in the middle.
-        dialogHeartButton->setPositionX(width * 0.5f);
+        dialogHeartButton->setPositionX(imgDialog->getContentSize().width * 0.5f);
+        // Too few hearts grey the button out rather than lock it.
         if (common::PointManager::getPoint() < price) {
-            dialogHeartButton->setEnabled(false);
+            if (eng::Node* lock = dialogHeartButton->getChildByName("imgLock")) lock->setVisible(false);
             dialogHeartButton->setColor(eng::Color3B::GRAY);
-        } else {
-            ShopButtons::onTapped(dialogHeartButton, [this, price, kind] { buyRemovalHeart(price, kind); });
         }
     }
-    addDialogPicture(Settings::getString(settings, entryValue(*removal, "path")), eng::Vec2(0.5f, 0.5f), 115);
-    presentDialog(&ShopScene::closeDialog);
+    addItemPicture(Settings::getString(settings, entryValue(*removal, "path")));
+    presentDialog();
 }
 
 void ShopScene::buyRemovalHeart(int price, int kind) {
@@ -87,7 +83,7 @@ void ShopScene::buyRemovalHeart(int price, int kind) {
 
 void ShopScene::adDelete(eng::Ref*) {
     removeChildByTag(slots::kBannerBacking.tag);
-    common::PointManager::setPoint(common::PointManager::getPoint() - pendingPrice);
+    BuyDialog::payHearts(pendingPrice);
     keyValueStore->setBoolForKey(SaveData::kAdDelete, true);
     keyValueStore->flush();
     ShopButtons::lock(dialogHeartButton);
@@ -101,7 +97,7 @@ void ShopScene::adDelete(eng::Ref*) {
 }
 
 void ShopScene::enemyDelete(eng::Ref*) {
-    common::PointManager::setPoint(common::PointManager::getPoint() - pendingPrice);
+    BuyDialog::payHearts(pendingPrice);
     keyValueStore->setBoolForKey(SaveData::kRaidNow, false);
     keyValueStore->setIntegerForKey(SaveData::kRaidSchedule, 0);
     keyValueStore->setIntegerForKey(SaveData::kRaidScheduleTime, 0);

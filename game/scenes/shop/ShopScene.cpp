@@ -8,7 +8,6 @@
 #include "engine/base/Utf8.h"
 #include "engine/core/Director.h"
 #include "engine/event/NotificationCenter.h"
-#include "engine/gfx/Label.h"
 #include "engine/gfx/Sprite.h"
 #include "engine/platform/KeyValueStore.h"
 #include "engine/ui/Button.h"
@@ -17,9 +16,9 @@
 #include "game/app/PointManager.h"
 #include "game/app/SaveData.h"
 #include "game/app/Sounds.h"
+#include "game/common/BuyDialog.h"
 #include "game/common/ChildWidget.h"
 #include "game/common/NotificationNames.h"
-#include "game/common/SafeFormat.h"
 #include "game/common/SceneFactory.h"
 #include "game/common/Settings.h"
 #include "game/scenes/shop/ShopButtons.h"
@@ -36,7 +35,6 @@ constexpr const char* kDefenseLayout = "uilayout/ShopDefense.json";
 constexpr const char* kClassLineLayout = "uilayout/ClassLine.json";
 
 constexpr int kConfirmSound = 21;
-constexpr int kCloseSound = 22;
 
 // The scroll list in design units for a window of the design height; a taller
 // window moves everything down by its extra height, the ad removal's shift up.
@@ -64,8 +62,7 @@ constexpr int kShieldStockSize = 35;
 constexpr int kShieldCapacitySize = 25;
 constexpr float kDefenseTextX = 30;
 constexpr int kBalanceSize = 20;
-constexpr int kNamePlateSize = 25;
-constexpr int kHeartPriceSize = 35;
+constexpr float kItemPictureRise = 115;
 
 // The header buttons' places on entry: the balance plate moves right, the share and
 // review buttons sit right of the block's middle.
@@ -320,47 +317,20 @@ bool ShopScene::loadDialog(const char* layoutFile) {
     return true;
 }
 
-void ShopScene::presentDialog(void (ShopScene::*onClose)()) {
-    btnClose = childWidget<eng::ui::Button>(imgDialog.get(), "btnClose");
-    ShopButtons::onTapped(btnClose, [this, onClose] { (this->*onClose)(); });
-    addChild(dialogRoot, slots::kDialogRoot.z, slots::kDialogRoot.tag);
-    showDialog();
+void ShopScene::presentDialog() {
+    BuyDialog::present(*this, [this](eng::Ref*, eng::ui::TouchEventType type) {
+        if (type == eng::ui::TouchEventType::ENDED) BuyDialog::close(*this);
+    });
 }
 
-void ShopScene::closeDialog() {
-    Sounds::playSE(kCloseSound);
-    if (btnClose) btnClose->setEnabled(false);
-    hideDialog();
-}
-
-void ShopScene::addNamePlate(const std::string& name) {
-    if (!imgLabel) return;
-    const eng::Size& plate = imgLabel->getContentSize();
-    ShopLabels::add(imgLabel, name, LabelLook(kNamePlateSize).colored(eng::Color3B::BLACK).inWidth(plate.width),
-                    eng::Vec2(plate.width * 0.5f, plate.height * 0.5f - 5), shopSlots::kDialogName);
-}
-
-void ShopScene::addHeartPrice(eng::ui::Widget* heartButton, int price) {
-    if (heartButton == nullptr) return;
-    const eng::Size& size = heartButton->getContentSize();
-    ShopLabels::add(heartButton, std::to_string(price),
-                    LabelLook(kHeartPriceSize)
-                        .colored(eng::Color3B::BLACK)
-                        .aligned(eng::TextHAlignment::LEFT)
-                        .anchored(eng::Vec2(0, 0.5f))
-                        .inWidth(size.width),
-                    eng::Vec2(size.width * 0.5f + 10, size.height * 0.5f), shopSlots::kHeartPrice);
-}
-
-eng::Sprite* ShopScene::addDialogPicture(const std::string& frameName, const eng::Vec2& anchor, float rise) {
-    if (!imgDialog) return nullptr;
+void ShopScene::addItemPicture(const std::string& frameName) {
+    if (!imgDialog) return;
     eng::RefPtr<eng::Sprite> picture = eng::Sprite::createWithSpriteFrameName(frameName);
-    if (!picture) return nullptr;
+    if (!picture) return;
     const eng::Size& size = imgDialog->getContentSize();
-    picture->setAnchorPoint(anchor);
-    picture->setPosition(eng::Vec2(size.width * 0.5f, size.height * 0.5f + rise));
+    picture->setAnchorPoint(eng::Vec2(0.5f, 0.5f));
+    picture->setPosition(eng::Vec2(size.width * 0.5f, size.height * 0.5f + kItemPictureRise));
     imgDialog->addChild(picture, shopSlots::kDialogPicture.z, shopSlots::kDialogPicture.tag);
-    return picture.get();
 }
 
 void ShopScene::addDialogText(const std::string& text, int size, const eng::Vec2& anchor, float rise,

@@ -27,8 +27,7 @@
 
 namespace eng {
 class Scene;
-class Sprite;
-}  // namespace eng
+}
 
 class ShopScene : public Common {
 public:
@@ -132,22 +131,15 @@ private:
     // The cell of class `classNumber` in class line `line`.
     eng::ui::Button* classCell(int classNumber, int line) const;
 
-    // ---- the buy dialogs' common steps (ShopScene.cpp) ----
-    // Removes an older dialog and loads `layoutFile` as the open dialog, hung full
-    // screen; false when it cannot be read.
+    // ---- the steps every shop dialog shares (ShopScene.cpp); the buy dialogs are
+    // loaded, and their names, pictures and heart buttons made, by BuyDialog ----
+    // Closes an older dialog at once and loads `layoutFile` (a dialog other than the
+    // buy dialog) as the open dialog, hung full screen; false when it cannot be read.
     bool loadDialog(const char* layoutFile);
-    // Wires the dialog's "btnClose" to `onClose`, adds the dialog to the scene and fades it in.
-    void presentDialog(void (ShopScene::*onClose)());
-    // The close button of every shop dialog: the close sound, the button disabled,
-    // the dialog faded out.
-    void closeDialog();
-    // The name plate's text.
-    void addNamePlate(const std::string& name);
-    // The heart price on the pay-with-hearts button.
-    void addHeartPrice(eng::ui::Widget* heartButton, int price);
-    // The dialog's picture: a frame of the sprite-frame cache, `rise` above the
-    // dialog's middle.
-    eng::Sprite* addDialogPicture(const std::string& frameName, const eng::Vec2& anchor, float rise);
+    // Gives "btnClose" the close of BuyDialog, adds the dialog to the scene and fades it in.
+    void presentDialog();
+    // The picture of a boost, a removal or a charge item, centred above the dialog's middle.
+    void addItemPicture(const std::string& frameName);
     // A black text of the dialog at `rise` above its middle, laid out in the dialog's
     // width less `narrower`, in `slot`.
     void addDialogText(const std::string& text, int size, const eng::Vec2& anchor, float rise, float narrower,
@@ -192,7 +184,6 @@ private:
     // The item is the player's: pay buttons gone, production raised, the success
     // effect with the item's name, the cell redrawn.
     void grantClassItem(int classNumber, int line);
-    void closeItemDialog();
 
     // ---- charge items (ShopCharges.cpp) ----
     std::string chargesDialogText(int item) const;

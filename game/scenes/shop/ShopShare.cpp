@@ -51,7 +51,7 @@ void ShopScene::createShareDialog() {
         Settings::getDouble(settings, ShopItems::entryPath("boost", ShopItems::kShareBoost, "effect_mag")));
     addDialogText(text, kShareTextSize, eng::Vec2(0.5f, 0.5f), 20, 0, shopSlots::kDialogText);
     setShareBtnEvent();
-    presentDialog(&ShopScene::closeDialog);
+    presentDialog();
 
     // Drawn on every opening, whether or not an ad can be due.
     if (shareDialogShowsInterstitial(GameClock::random())) showInterstitial(kInterstitialShareDialog);
@@ -76,7 +76,7 @@ void ShopScene::createReviewDialog() {
         addDialogText(safeFormat(Settings::getString(settings, "dialog/review"), kDialogTextBuffer, 0),
                       kReviewTextSize, eng::Vec2(0.5f, 1), 20, 0, shopSlots::kDialogText);
     }
-    presentDialog(&ShopScene::closeDialog);
+    presentDialog();
 }
 
 void ShopScene::openStorePage() {
