@@ -56,7 +56,8 @@ TEST(ChargesDialog, TellsTheSecondsMinutesRewardAndStockAndNeedsAStockToUse) {
     const Case cases[] = {
         {"an hour at 2.5 a second", 3, 0, 3, "2.500000", "3,600秒（60分）ぶんの\nなかま9,000匹をよびこむ\n所持数：3個"},
         {"ninety seconds make one minute", 1, 90, 1, "10", "90秒（1分）ぶんの\nなかま900匹をよびこむ\n所持数：1個"},
-        {"no production yet, none in stock", 2, 0, 0, nullptr, "1,800秒（30分）ぶんの\nなかま0匹をよびこむ\n所持数：0個"},
+        {"no production yet, none in stock", 2, 0, 0, nullptr,
+         "1,800秒（30分）ぶんの\nなかま0匹をよびこむ\n所持数：0個"},
     };
     for (const Case& c : cases) {
         ShopSetup setup = chargesHeld(c.item, c.stock, c.fecundity);

@@ -38,8 +38,9 @@ TEST(DefensePrices, TheCountPriceGrowsTenfoldPerUnitHeldAndSaturates) {
         int64_t price;
     };
     const Case cases[] = {
-        {1000, 0, 1000},    {1000, 1, 10000}, {1000, 3, 1'000'000}, {500, 2, 50000}, {7, -3, 7},
-        {1000, 30, kMax},   {-5, 30, kMin},   {0, 100, 0},          {1, 18, 1'000'000'000'000'000'000},
+        {1000, 0, 1000}, {1000, 1, 10000}, {1000, 3, 1'000'000},
+        {500, 2, 50000}, {7, -3, 7},       {1000, 30, kMax},
+        {-5, 30, kMin},  {0, 100, 0},      {1, 18, 1'000'000'000'000'000'000},
         {1, 19, kMax},
     };
     for (const Case& c : cases) {
@@ -73,8 +74,8 @@ TEST(DefenseDialog, ThePayButtonsOpenOnlyWhileTheStockOrTheCapacityHasRoom) {
     const Case cases[] = {
         {"shield with room", 1, 1, 3, 10, true, true, "10", "留守のあいだの襲撃を\n1回ふせいでくれるよ\nいま1個",
          "必要：5,000匹"},
-        {"shield with too few hearts", 1, 0, 2, 9, true, false, "10", "留守のあいだの襲撃を\n1回ふせいでくれるよ\nいま0個",
-         "必要：500匹"},
+        {"shield with too few hearts", 1, 0, 2, 9, true, false, "10",
+         "留守のあいだの襲撃を\n1回ふせいでくれるよ\nいま0個", "必要：500匹"},
         {"shield stock full", 1, 3, 3, 100, false, false, "10", "留守のあいだの襲撃を\n1回ふせいでくれるよ\nいま3個",
          "必要：500,000匹"},
         {"no capacity at all", 1, 0, 0, 100, false, false, "10", "留守のあいだの襲撃を\n1回ふせいでくれるよ\nいま0個",

@@ -54,8 +54,7 @@ TEST(ShopLayout, PlacesTheBlocksInTheListAndMovesThemDownByTheTabBarHeightAfterA
             EXPECT_EQ(classLine->getLocalZOrder(), 1) << c.name;
             EXPECT_FLOAT_EQ(classLine->getPositionY(), 579 - 193 * line - down) << c.name << ", line " << line;
         }
-        EXPECT_EQ(shop.scrollMain->getInnerContainerSize(), eng::Size(640, static_cast<float>(c.listHeight)))
-            << c.name;
+        EXPECT_EQ(shop.scrollMain->getInnerContainerSize(), eng::Size(640, static_cast<float>(c.listHeight))) << c.name;
         EXPECT_TRUE(screen.h.logged("shopLine:" + std::to_string(c.listHeight))) << c.name;
     }
 }
@@ -92,7 +91,8 @@ TEST(ShopLayout, EachClassCellShowsWhetherItsItemIsLockedBuyableOrOwned) {
             EXPECT_EQ(icon, nullptr) << c.name;
         } else {
             EXPECT_TRUE(ShopScreen::showsFrame(icon, c.icon)) << c.name;
-            EXPECT_EQ(icon->getPosition(), eng::Vec2(cell->getContentSize().width / 2, cell->getContentSize().height / 2))
+            EXPECT_EQ(icon->getPosition(),
+                      eng::Vec2(cell->getContentSize().width / 2, cell->getContentSize().height / 2))
                 << c.name;
             EXPECT_EQ(icon->getColor(), c.iconBlack ? eng::Color3B::BLACK : eng::Color3B::WHITE) << c.name;
         }
@@ -154,7 +154,8 @@ TEST(ShopLabels, HeadingsCaptionsStocksAndDefenseLabelsComeFromTheStoreAndTheSet
     EXPECT_EQ(ShopScreen::text(defense, 2021), "最大4個まで持てるよ");
     EXPECT_EQ(ShopScreen::label(defense, 2020)->getAnchorPoint(), eng::Vec2(0, 0.5f));
     EXPECT_EQ(ShopScreen::label(defense, 2020)->getHorizontalAlignment(), eng::TextHAlignment::LEFT);
-    EXPECT_EQ(ShopScreen::label(defense, 2021)->getPosition(), eng::Vec2(30, defense->getContentSize().height / 2 - 20));
+    EXPECT_EQ(ShopScreen::label(defense, 2021)->getPosition(),
+              eng::Vec2(30, defense->getContentSize().height / 2 - 20));
 
     // Redrawn when a boost ends here: the time labels go, nothing is doubled.
     shop.setOtherLabel();
@@ -219,10 +220,10 @@ TEST(ShopLayout, OnEntryTheHeaderButtonsMoveAndTheReviewButtonOpensTheReviewDial
 }
 
 TEST(ShopLayout, TheShopObservesItsNotificationsUntilAnotherTabReplacesIt) {
-    const char* names[] = {"updateChargesLabel",  notice::kUpdateBoostLabel, notice::kUpdateBoostButton,
-                           notice::kStartShareBoost, notice::kUpdateChargesDialog, confirm::kAdDelete,
-                           confirm::kEnemyDelete, confirm::kGetItem, confirm::kGetBoost,
-                           confirm::kDefenseHeart, confirm::kUseCharges};
+    const char* names[] = {
+        "updateChargesLabel",         notice::kUpdateBoostLabel, notice::kUpdateBoostButton, notice::kStartShareBoost,
+        notice::kUpdateChargesDialog, confirm::kAdDelete,        confirm::kEnemyDelete,      confirm::kGetItem,
+        confirm::kGetBoost,           confirm::kDefenseHeart,    confirm::kUseCharges};
     ShopScreen screen;
     const void* shop = &screen.shop();
     eng::NotificationCenter* center = eng::NotificationCenter::getInstance();

@@ -88,8 +88,9 @@ public:
     eng::ui::Button* classCell(int classNumber) {
         const int line = (classNumber - 1) / 4;
         eng::Node* classLine = shop().scrollMain->getChildByTag(5000 + line);
-        return dynamic_cast<eng::ui::Button*>(classLine->getChildByName("layoutClass")->getChildByName(
-            eng::formatString("btnClass%02d", classNumber - 4 * line)));
+        return dynamic_cast<eng::ui::Button*>(
+            classLine->getChildByName("layoutClass")
+                ->getChildByName(eng::formatString("btnClass%02d", classNumber - 4 * line)));
     }
 
     // The open dialog's widgets.
@@ -108,8 +109,8 @@ public:
     }
     static size_t childrenTagged(eng::Node* parent, int tag) {
         const auto& children = parent->getChildren();
-        return static_cast<size_t>(
-            std::count_if(children.begin(), children.end(), [tag](const auto& child) { return child->getTag() == tag; }));
+        return static_cast<size_t>(std::count_if(children.begin(), children.end(),
+                                                 [tag](const auto& child) { return child->getTag() == tag; }));
     }
     static bool showsFrame(eng::Node* node, const std::string& frame) {
         auto* sprite = dynamic_cast<eng::Sprite*>(node);

@@ -27,9 +27,10 @@ eng::Label* textIn(eng::Node* panel) {
 // Mediation settings with an ad network on the share dialog's interstitial slot.
 void storeShareDialogMediation(int frequency) {
     Cobalto::adSetting = eng::ValueMap{
-        {"3", eng::Value(eng::ValueMap{
-                  {"0", eng::Value(eng::ValueMap{{"ad_network_id", eng::Value(1)}, {"frequency", eng::Value(frequency)}})},
-              })},
+        {"3",
+         eng::Value(eng::ValueMap{
+             {"0", eng::Value(eng::ValueMap{{"ad_network_id", eng::Value(1)}, {"frequency", eng::Value(frequency)}})},
+         })},
     };
 }
 

@@ -48,7 +48,6 @@ constexpr const char* kMaxMark = "MAX";
 // The mark stands this far left of the capacity button.
 constexpr float kMaxMarkOffset = 70;
 
-
 // "boost_time" for the boost's settings: its minutes as seconds, truncated.
 int boostSeconds(const eng::ValueMap& settings, int boost) {
     return static_cast<int>(Settings::getDouble(settings, ShopItems::entryPath("boost", boost, "effect_time")) * 60);
@@ -58,8 +57,9 @@ int boostSeconds(const eng::ValueMap& settings, int boost) {
 
 void ShopScene::setItemBtnEvent(eng::Ref*) {
     const bool boostRunning = keyValueStore->getIntegerForKey(SaveData::kIsBoost, 0) != 0;
-    const auto handler = [this](auto action) {
-        return [this, action] {
+    // Every button of the rows sounds when tapped.
+    const auto withSound = [](auto action) {
+        return [action] {
             Sounds::playSE(kConfirmSound);
             action();
         };
@@ -75,7 +75,7 @@ void ShopScene::setItemBtnEvent(eng::Ref*) {
                 imgBoost->setVisible(false);
             }
             btnShare->setEnabled(true);
-            ShopButtons::onTapped(btnShare, handler([this] { createShareDialog(); }));
+            ShopButtons::onTapped(btnShare, withSound([this] { createShareDialog(); }));
         }
     }
 
@@ -89,7 +89,7 @@ void ShopScene::setItemBtnEvent(eng::Ref*) {
         } else {
             item->setColor(eng::Color3B::WHITE);
             item->setEnabled(true);
-            ShopButtons::onTapped(item, handler([this, boost] { createBoostDialog(boost); }));
+            ShopButtons::onTapped(item, withSound([this, boost] { createBoostDialog(boost); }));
         }
     }
 
@@ -104,16 +104,16 @@ void ShopScene::setItemBtnEvent(eng::Ref*) {
         if (keyValueStore->getBoolForKey(removal.boughtFlag, false)) {
             ShopButtons::markSoldOut(button);
         } else {
-            ShopButtons::onTapped(button, handler([this, kind = removal.kind] { createDeleteDialog(kind); }));
+            ShopButtons::onTapped(button, withSound([this, kind = removal.kind] { createDeleteDialog(kind); }));
         }
     }
 
     eng::ui::Widget* defense = defensePanel();
     ShopButtons::onTapped(childWidget(defense, "btnDefense"),
-                          handler([this] { createDefenseDialog(ShopItems::kShield); }));
+                          withSound([this] { createDefenseDialog(ShopItems::kShield); }));
     eng::ui::Widget* capacity = childWidget(defense, "btnDefenseLimit");
     if (capacityAtLimit()) markCapacityAtLimit();
-    ShopButtons::onTapped(capacity, handler([this] { createDefenseDialog(ShopItems::kShieldCapacity); }));
+    ShopButtons::onTapped(capacity, withSound([this] { createDefenseDialog(ShopItems::kShieldCapacity); }));
 }
 
 void ShopScene::markCapacityAtLimit() {
@@ -152,7 +152,7 @@ void ShopScene::updateBoostLabel(eng::Ref*) {
     eng::ui::Widget* row = boostPanel();
     if (row == nullptr || ShopLabels::setText(row, shopSlots::boostTime(boost).tag, text)) return;
     ShopLabels::add(row, text, LabelLook(kRowTimeSize).colored(kRowTimeColor).inWidth(kRowTimeWidth),
-                    eng::Vec2(156.0f * static_cast<float>(boost) - 66.0f, row->getContentSize().height * 0.5f + 45),
+                    eng::Vec2(shopSlots::boostTimeX(boost), row->getContentSize().height * 0.5f + 45),
                     shopSlots::boostTime(boost));
 }
 
@@ -195,12 +195,11 @@ void ShopScene::setLabelBoostDialog(int boost) {
 
     const int price = Settings::getInt(settings, ShopItems::entryPath("boost", boost, "price"));
     BuyDialog::offerHearts(*this, price, ShopButtons::whenTapped([this, price, boost, stockKey] {
-                               buyBoostHeart(price, boost, stockKey);
-                           }));
+        buyBoostHeart(price, boost, stockKey);
+    }));
 
     BuyDialog::addName(*this, Settings::getString(settings, ShopItems::entryPath("boost", boost, "name")));
-    addDialogText(boostDialogText(boost), kBoostTextSize, eng::Vec2(0.5f, 0.5f), -90, 0,
-                  shopSlots::kDialogText);
+    addDialogText(boostDialogText(boost), kBoostTextSize, eng::Vec2(0.5f, 0.5f), -90, 0, shopSlots::kDialogText);
 }
 
 void ShopScene::buyBoostHeart(int price, int boost, const std::string& stockKey) {
@@ -228,8 +227,7 @@ void ShopScene::getBoost(eng::Ref*) {
 void ShopScene::updateBoostDialogLabel(int boost) {
     if (imgDialog) {
         imgDialog->removeChildByTag(shopSlots::kDialogText.tag);
-        addDialogText(boostDialogText(boost), kBoostTextSize, eng::Vec2(0.5f, 0.5f), -90, 0,
-                      shopSlots::kDialogText);
+        addDialogText(boostDialogText(boost), kBoostTextSize, eng::Vec2(0.5f, 0.5f), -90, 0, shopSlots::kDialogText);
     }
     addBoostStockLabel(boost);
 }
@@ -265,5 +263,6 @@ void ShopScene::startShareBoost(eng::Ref*) {
 
 void ShopScene::startBoostCountdown() {
     // Already scheduled: the one countdown goes on.
-    schedule(kBoostCountdownTimer, [this](float dt) { boostItemTimeCount(dt); }, 1.0f, kRepeatForever, 1.0f);
+    schedule(
+        kBoostCountdownTimer, [this](float dt) { boostItemTimeCount(dt); }, 1.0f, kRepeatForever, 1.0f);
 }

@@ -73,7 +73,8 @@ void ShopScene::confirmUseCharges(int item) {
 
 void ShopScene::useChargesItem(eng::Ref*) {
     const int item = pendingIndex;
-    const double reward = SaveData::getCountValue(*keyValueStore, SaveData::kFecundity) * grantedSeconds(settings, item);
+    const double reward =
+        SaveData::getCountValue(*keyValueStore, SaveData::kFecundity) * grantedSeconds(settings, item);
     // The counts' whole parts, as the store's integer reads give them.
     const auto wholeCount = [this](const char* key) {
         return static_cast<double>(SaveData::getCountIntegerPart(*keyValueStore, key));
@@ -103,7 +104,8 @@ void ShopScene::updateChargesLabel(float) {
 }
 
 void ShopScene::updateChargesCallBack(eng::Ref*) {
-    scheduleOnce(kStockRefreshTimer, [this](float dt) { updateChargesLabel(dt); }, kStockRefreshDelay);
+    scheduleOnce(
+        kStockRefreshTimer, [this](float dt) { updateChargesLabel(dt); }, kStockRefreshDelay);
 }
 
 void ShopScene::updateChargesDialog(eng::Ref*) {

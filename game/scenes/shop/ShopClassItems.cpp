@@ -71,8 +71,8 @@ void ShopScene::setLabelItemDialog(int classNumber, bool owned, int line) {
         if (dialogActionButton) dialogActionButton->setVisible(true);
         const int price = Settings::getInt(settings, itemValue(classNumber, "price"));
         BuyDialog::offerHearts(*this, price, ShopButtons::whenTapped([this, price, classNumber, line] {
-                                   buyClassItemHeart(price, classNumber, line);
-                               }));
+            buyClassItemHeart(price, classNumber, line);
+        }));
     } else {
         text = safeFormat(Settings::getString(settings, "item/class/dialog_text1"), kDialogTextBuffer, name);
         // Locked: the one button, in the middle, that cannot be used yet.

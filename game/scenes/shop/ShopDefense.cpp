@@ -39,7 +39,8 @@ const char* countButtonName(int kind) { return kind == ShopItems::kShieldCapacit
 }  // namespace
 
 bool ShopScene::capacityAtLimit() const {
-    return keyValueStore->getIntegerForKey(SaveData::kDefenseMax, 0) >= Settings::getInt(settings, "item/defense/2/limit");
+    return keyValueStore->getIntegerForKey(SaveData::kDefenseMax, 0) >=
+           Settings::getInt(settings, "item/defense/2/limit");
 }
 
 int ShopScene::defenseHeartPrice(int kind) const {
@@ -89,16 +90,10 @@ void ShopScene::lockDefenseButtons(int kind) {
     if (dialogActionButton) dialogActionButton->setVisible(true);
     const int count = keyValueStore->getIntegerForKey(SaveData::kDefenseCount, 0);
     const int capacity = keyValueStore->getIntegerForKey(SaveData::kDefenseMax, 0);
-    const int balance = common::PointManager::getPoint();
-    bool countPayable = false;
-    bool heartPayable = false;
-    if (kind == ShopItems::kShield) {
-        countPayable = count < capacity && capacity >= 1;
-        heartPayable = count < capacity && balance >= defenseHeartPrice(kind);
-    } else {
-        countPayable = !capacityAtLimit();
-        heartPayable = !capacityAtLimit() && balance >= defenseHeartPrice(kind);
-    }
+    // Room for one more: a free place in the stock, or capacity below the limit.
+    const bool room = kind == ShopItems::kShield ? count < capacity : !capacityAtLimit();
+    const bool countPayable = room && (kind != ShopItems::kShield || capacity >= 1);
+    const bool heartPayable = room && common::PointManager::getPoint() >= defenseHeartPrice(kind);
     if (!countPayable) ShopButtons::lock(dialogActionButton);
     if (!heartPayable) ShopButtons::lock(dialogHeartButton);
 }
@@ -106,7 +101,8 @@ void ShopScene::lockDefenseButtons(int kind) {
 void ShopScene::setLabelDefenseDialog(int kind) {
     // The heart price is shown whether or not the button can be used.
     dialogHeartButton = childWidget<eng::ui::Button>(imgDialog.get(), "btnHeart");
-    BuyDialog::offerHearts(*this, defenseHeartPrice(kind), ShopButtons::whenTapped([this, kind] { buyDefenseHeart(kind); }));
+    BuyDialog::offerHearts(*this, defenseHeartPrice(kind),
+                           ShopButtons::whenTapped([this, kind] { buyDefenseHeart(kind); }));
     lockDefenseButtons(kind);
     ShopButtons::onTapped(dialogActionButton, [this, kind] { buyDefenseStep(kind); });
     BuyDialog::addName(*this, Settings::getString(settings, ShopItems::entryPath("defense", kind, "name")));
@@ -142,7 +138,8 @@ void ShopScene::buyDefenseHeart(int kind) {
 
 void ShopScene::getDefense(eng::Ref*) {
     if (!isDefenseKind(pendingIndex)) return;
-    keyValueStore->setIntegerForKey(heldKey(pendingIndex), keyValueStore->getIntegerForKey(heldKey(pendingIndex), 0) + 1);
+    keyValueStore->setIntegerForKey(heldKey(pendingIndex),
+                                    keyValueStore->getIntegerForKey(heldKey(pendingIndex), 0) + 1);
     keyValueStore->flush();
     BuyDialog::payHearts(pendingPrice);
     updatePointLabel(0);

@@ -60,7 +60,8 @@ void ShopScene::createDeleteDialog(int kind) {
     // Hearts are the only payment, on the one button in the middle.
     const int price = Settings::getInt(settings, entryValue(*removal, "price"));
     dialogHeartButton = childWidget<eng::ui::Button>(imgDialog.get(), "btnHeart");
-    BuyDialog::offerHearts(*this, price, ShopButtons::whenTapped([this, price, kind] { buyRemovalHeart(price, kind); }));
+    BuyDialog::offerHearts(*this, price,
+                           ShopButtons::whenTapped([this, price, kind] { buyRemovalHeart(price, kind); }));
     if (dialogHeartButton) {
         dialogHeartButton->setPositionX(imgDialog->getContentSize().width * 0.5f);
         // Too few hearts grey the button out rather than lock it.

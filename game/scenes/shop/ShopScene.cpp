@@ -78,7 +78,6 @@ std::string itemFrame(int classNumber) { return eng::formatString("%02ditem.png"
 
 std::string lockedItemFrame(int classNumber) { return eng::formatString("%02ditem_lock.png", classNumber); }
 
-
 void addCellBadge(eng::ui::Widget* cell, const char* frame) {
     eng::RefPtr<eng::Sprite> badge = eng::Sprite::createWithSpriteFrameName(frame);
     if (!badge) return;
@@ -114,8 +113,7 @@ void ShopScene::registerObservers() {
     center->addObserver(this, notice::kUpdateBoostLabel, [this](eng::Ref* sender) { updateBoostLabel(sender); });
     center->addObserver(this, notice::kUpdateBoostButton, [this](eng::Ref* sender) { setItemBtnEvent(sender); });
     center->addObserver(this, notice::kStartShareBoost, [this](eng::Ref* sender) { startShareBoost(sender); });
-    center->addObserver(this, notice::kUpdateChargesDialog,
-                        [this](eng::Ref* sender) { updateChargesDialog(sender); });
+    center->addObserver(this, notice::kUpdateChargesDialog, [this](eng::Ref* sender) { updateChargesDialog(sender); });
     center->addObserver(this, confirm::kAdDelete, [this](eng::Ref* sender) { adDelete(sender); });
     center->addObserver(this, confirm::kEnemyDelete, [this](eng::Ref* sender) { enemyDelete(sender); });
     center->addObserver(this, confirm::kGetItem, [this](eng::Ref* sender) { getItem(sender); });
@@ -333,8 +331,8 @@ void ShopScene::addItemPicture(const std::string& frameName) {
     imgDialog->addChild(picture, shopSlots::kDialogPicture.z, shopSlots::kDialogPicture.tag);
 }
 
-void ShopScene::addDialogText(const std::string& text, int size, const eng::Vec2& anchor, float rise,
-                              float narrower, NodeSlot slot) {
+void ShopScene::addDialogText(const std::string& text, int size, const eng::Vec2& anchor, float rise, float narrower,
+                              NodeSlot slot) {
     if (!imgDialog) return;
     const eng::Size& panel = imgDialog->getContentSize();
     ShopLabels::add(imgDialog, text,

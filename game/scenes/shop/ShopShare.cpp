@@ -44,11 +44,12 @@ void ShopScene::createShareDialog() {
     btnTwitter = childWidget<eng::ui::Button>(imgDialog.get(), "btnTwitter");
     btnFacebook = childWidget<eng::ui::Button>(imgDialog.get(), "btnFacebook");
 
-    const std::string text = safeFormat(
-        Settings::getString(settings, ShopItems::entryPath("boost", ShopItems::kShareBoost, "dialog_text")),
-        kDialogTextBuffer, Settings::getInt(settings, ShopItems::entryPath("boost", ShopItems::kShareBoost, "effect_time")),
-        Settings::getString(settings, "common/unit_power"),
-        Settings::getDouble(settings, ShopItems::entryPath("boost", ShopItems::kShareBoost, "effect_mag")));
+    const std::string text =
+        safeFormat(Settings::getString(settings, ShopItems::entryPath("boost", ShopItems::kShareBoost, "dialog_text")),
+                   kDialogTextBuffer,
+                   Settings::getInt(settings, ShopItems::entryPath("boost", ShopItems::kShareBoost, "effect_time")),
+                   Settings::getString(settings, "common/unit_power"),
+                   Settings::getDouble(settings, ShopItems::entryPath("boost", ShopItems::kShareBoost, "effect_mag")));
     addDialogText(text, kShareTextSize, eng::Vec2(0.5f, 0.5f), 20, 0, shopSlots::kDialogText);
     setShareBtnEvent();
     presentDialog();
@@ -73,8 +74,8 @@ void ShopScene::createReviewDialog() {
     if (!loadDialog(kReviewDialogLayout)) return;
     ShopButtons::onTapped(childWidget(imgDialog.get(), "btnReview"), [this] { openStorePage(); });
     if (keyValueStore->getIntegerForKey(SaveData::kStatusFlag, 2) != kStatusWithoutReviewRequest) {
-        addDialogText(safeFormat(Settings::getString(settings, "dialog/review"), kDialogTextBuffer, 0),
-                      kReviewTextSize, eng::Vec2(0.5f, 1), 20, 0, shopSlots::kDialogText);
+        addDialogText(safeFormat(Settings::getString(settings, "dialog/review"), kDialogTextBuffer, 0), kReviewTextSize,
+                      eng::Vec2(0.5f, 1), 20, 0, shopSlots::kDialogText);
     }
     presentDialog();
 }

@@ -26,6 +26,8 @@ inline constexpr NodeSlot kAdRemovalCaption{2, 2050};
 inline constexpr NodeSlot kShareBoostTime{2, 2200};
 // The x of boost item n's caption and stock in the boost row (84 and 240).
 inline constexpr float boostColumnX(int n) { return 156.0f * static_cast<float>(n) - 72.0f; }
+// The x of boost item n's remaining time (90 and 246).
+inline constexpr float boostTimeX(int n) { return 156.0f * static_cast<float>(n) - 66.0f; }
 
 // The defense row's panel "layoutDefense"; the capacity's "MAX" mark shares the
 // capacity label's tag.
