@@ -77,11 +77,8 @@ void ShopScene::setLabelItemDialog(int classNumber, bool owned, int line) {
         text = safeFormat(Settings::getString(settings, "item/class/dialog_text1"), kDialogTextBuffer, name);
         // Locked: the one button, in the middle, that cannot be used yet.
         dialogActionButton = childWidget<eng::ui::Button>(imgDialog.get(), "btnBuy");
-        ShopButtons::lock(dialogActionButton);
-        if (dialogActionButton) {
-            dialogActionButton->setVisible(true);
-            dialogActionButton->setPositionX(imgDialog->getContentSize().width * 0.5f);
-        }
+        BuyDialog::lockPowerUp(*this, dialogActionButton);
+        if (dialogActionButton) dialogActionButton->setVisible(true);
     }
 
     BuyDialog::addName(*this, plate);
