@@ -10,6 +10,8 @@
 
 #include <chrono>
 #include <cstdint>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <string_view>
 #include <thread>
@@ -45,8 +47,11 @@ constexpr char kAuthorization[] = "Basic Y29udGVudC11c2VyOnBhNTUtdzByZC05";  // 
 constexpr float kGameFontLineHeight = 65;    // "fonts/tesk_50.fnt"
 constexpr float kFixtureFontLineHeight = 10;  // tests/fixtures/gfx/tiny.fnt
 
+// A file of tests/fixtures/gfx (read without an engine: the tables of cases are made
+// before their games).
 std::string fixture(const char* name) {
-    return eng::FileUtils::getInstance()->getStringFromFile(std::string(TEST_FIXTURES_DIR "/gfx/") + name);
+    std::ifstream in(std::string(TEST_FIXTURES_DIR "/gfx/") + name, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
 // A settings tree whose document is exactly `bytes` long.
