@@ -132,7 +132,9 @@ TEST(ClassDialog, OpeningAnotherClassReplacesTheDialog) {
     HomeGame game;
     game.enterHome();
     ASSERT_TRUE(game.h.tap(buttonPath(1)));
+    game.h.advance(0.2);
     ASSERT_TRUE(game.h.tap("**/btnClose"));
+    game.h.advance(0.2);
     ASSERT_TRUE(game.h.tap(buttonPath(2)));
     int dialogs = 0;
     for (const auto& child : game.h.runningLayer()->getChildren()) dialogs += child->getTag() == 2005 ? 1 : 0;

@@ -81,10 +81,13 @@ public:
         return found;
     }
 
-    // Whether the open dialog (the scene's child tagged 2005) shows a label with `text`.
+    // Whether a visible dialog (a child of the scene tagged 2005; a hidden one may
+    // stay below a newer one) shows a label with `text`.
     bool dialogShows(const std::string& text) {
-        eng::Node* dialog = h.runningLayer()->getChildByTag(2005);
-        return dialog != nullptr && dialog->isVisible() && holdsLabel(dialog, text);
+        const auto& children = h.runningLayer()->getChildren();
+        return std::any_of(children.begin(), children.end(), [&](const auto& child) {
+            return child->getTag() == 2005 && child->isVisible() && holdsLabel(child.get(), text);
+        });
     }
     static bool holdsLabel(eng::Node* node, const std::string& text) {
         if (auto* label = dynamic_cast<eng::Label*>(node); label && label->getString() == text) return true;
