@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/gfx/Label.h"
+#include "engine/gfx/Sprite.h"
 #include "engine/gfx/SpriteFrameCache.h"
 #include "engine/ui/LayoutReader.h"
 #include "engine/ui/ScrollView.h"
@@ -40,6 +41,35 @@ TEST(HomeBuild, DoorShowsThePictureOfTheProductionLevel) {
                   eng::SpriteFrameCache::getInstance()->getSpriteFrameByName(c.frame))
             << "level " << c.level;
     }
+}
+
+TEST(HomeBuild, MascotsStandEitherSideOfTheDoorAndTheRightOneSpeaks) {
+    HomeGame game;
+    game.enterHome();
+    const eng::Vec2 door = game.door()->getPosition();
+    struct Case {
+        const char* frame;
+        eng::Vec2 anchor;
+        eng::Vec2 at;
+    };
+    const Case cases[] = {
+        {"main_chara02.png", {0, 0}, {door.x - 180, door.y - 140}},
+        {"main_chara01.png", {1, 0}, {door.x + 180, door.y - 140}},
+    };
+    for (const Case& c : cases) {
+        eng::SpriteFrame* frame = eng::SpriteFrameCache::getInstance()->getSpriteFrameByName(c.frame);
+        eng::Sprite* mascot = nullptr;
+        for (const auto& child : game.courtyard()->getChildren()) {
+            auto* sprite = dynamic_cast<eng::Sprite*>(child.get());
+            if (sprite && sprite->getSpriteFrame() == frame) mascot = sprite;
+        }
+        ASSERT_NE(mascot, nullptr) << c.frame;
+        EXPECT_EQ(mascot->getAnchorPoint(), c.anchor) << c.frame;
+        EXPECT_EQ(mascot->getPosition(), c.at) << c.frame;
+        EXPECT_EQ(mascot->getLocalZOrder(), static_cast<int>(550 - c.at.y)) << c.frame;
+    }
+    ASSERT_NE(game.home().mainChara, nullptr);
+    EXPECT_EQ(game.home().mainChara->getPosition(), cases[1].at);
 }
 
 TEST(HomeBuild, ContentMovesByTheWindowAndByTheOldBannerOnlyOnceAdsAreRemoved) {

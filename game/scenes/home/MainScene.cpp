@@ -130,10 +130,11 @@ void MainScene::addMascots() {
         const char* frame;
         eng::Vec2 anchor;
         float xOffset;
+        bool speaks;  // kept in mainChara, the parent of the speech balloon
     };
     const Mascot mascots[] = {
-        {"main_chara02.png", eng::Vec2(0, 0), -kMascotSideOffset},
-        {"main_chara01.png", eng::Vec2(1, 0), kMascotSideOffset},
+        {"main_chara02.png", eng::Vec2(0, 0), -kMascotSideOffset, false},
+        {"main_chara01.png", eng::Vec2(1, 0), kMascotSideOffset, true},
     };
     for (const Mascot& mascot : mascots) {
         eng::RefPtr<eng::Sprite> sprite = eng::Sprite::createWithSpriteFrame(classesSheet->getSpriteFrameByName(mascot.frame));
@@ -141,8 +142,7 @@ void MainScene::addMascots() {
         sprite->setAnchorPoint(mascot.anchor);
         sprite->setPosition(door.x + mascot.xOffset, door.y - kMascotDrop);
         imgSquare->addChild(sprite.get(), static_cast<int>(kCourtyardDepthBase - sprite->getPositionY()));
-        // The one right of the door carries the speech balloon.
-        if (mascot.anchor.x == 1) mainChara = sprite;
+        if (mascot.speaks) mainChara = sprite;
     }
 }
 
