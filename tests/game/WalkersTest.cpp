@@ -315,4 +315,25 @@ TEST(Walkers, DepthSortResumesTheRaidAfterTheAppReturns) {
     }
 }
 
+TEST(Walkers, RockingTurnsAWalkerEveryHalfSecondWhileItExists) {
+    HomeGame game;
+    limitCrowds(game, 0, 0);
+    game.ownClass(2, 1);
+    game.enterHome();
+    eng::Node* walker = game.courtyard()->getChildByTag(6001);
+    ASSERT_NE(walker, nullptr);
+    game.home().angleSquareAnimation(6001);
+    EXPECT_EQ(walker->getAnchorPoint(), eng::Vec2(0.5f, 0));
+    EXPECT_EQ(walker->getRotation(), 5);
+    game.h.advance(0.5);
+    EXPECT_EQ(walker->getRotation(), -5);
+    game.h.advance(0.5);
+    EXPECT_EQ(walker->getRotation(), 5);
+    // Once the walker is gone the rocking stops by itself.
+    game.courtyard()->removeChild(walker);
+    game.h.advance(1.0);
+    game.home().angleSquareAnimation(6001);
+    EXPECT_EQ(game.courtyard()->getChildByTag(6001), nullptr);
+}
+
 }  // namespace
