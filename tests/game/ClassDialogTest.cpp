@@ -23,10 +23,6 @@ namespace {
 using home::test::HomeGame;
 using home::test::setSetting;
 
-std::string buttonPath(int classNumber) {
-    return eng::formatString("mainLayout/bg/scrollMain/imgClass%02d/btnLvUp", classNumber);
-}
-
 eng::Node* dialogPanel(HomeGame& game) { return game.h.find("**/imgDialog"); }
 
 std::string labelText(eng::Node* parent, int tag) {
@@ -122,7 +118,7 @@ TEST(ClassDialog, ClassButtonsOpenTheDialogOnlyWhenTheTutorialAndAReleaseAllow) 
         game.enterHome();
         game.home().releasingClass = c.releasing;
         game.h.audio().clearCalls();
-        ASSERT_TRUE(game.h.tap(buttonPath(c.classNumber))) << c.name;
+        ASSERT_TRUE(game.tapClassButton(c.classNumber)) << c.name;
         EXPECT_EQ(game.h.runningLayer()->getChildByTag(2005) != nullptr, c.opens) << c.name;
         EXPECT_EQ(game.effectsPlayed(21), c.opens ? 1 : 0) << c.name;
     }
@@ -131,11 +127,11 @@ TEST(ClassDialog, ClassButtonsOpenTheDialogOnlyWhenTheTutorialAndAReleaseAllow) 
 TEST(ClassDialog, OpeningAnotherClassReplacesTheDialog) {
     HomeGame game;
     game.enterHome();
-    ASSERT_TRUE(game.h.tap(buttonPath(1)));
+    ASSERT_TRUE(game.tapClassButton(1));
     game.h.advance(0.2);
     ASSERT_TRUE(game.h.tap("**/btnClose"));
     game.h.advance(0.2);
-    ASSERT_TRUE(game.h.tap(buttonPath(2)));
+    ASSERT_TRUE(game.tapClassButton(2));
     int dialogs = 0;
     for (const auto& child : game.h.runningLayer()->getChildren()) dialogs += child->getTag() == 2005 ? 1 : 0;
     EXPECT_EQ(dialogs, 1);
@@ -146,7 +142,8 @@ TEST(ClassDialog, ReleaseWithTooLittleCountIsRefusedAndChangesNothing) {
     HomeGame game;
     game.setCount(SaveData::kCurrentCount, "5");
     game.enterHome();
-    ASSERT_TRUE(game.h.tap(buttonPath(2)));
+    game.stopGrowth();
+    ASSERT_TRUE(game.tapClassButton(2));
     game.h.advance(0.2);
     eng::Node* panel = dialogPanel(game);
     const eng::Vec2 panelAt = panel->getPosition();
@@ -178,7 +175,8 @@ TEST(ClassDialog, SuccessfulReleaseOpensTheLockDoorsAndStartsTheReleaseScenario)
     HomeGame game;
     game.setCount(SaveData::kCurrentCount, "1000000");
     game.enterHome();
-    ASSERT_TRUE(game.h.tap(buttonPath(2)));
+    game.stopGrowth();
+    ASSERT_TRUE(game.tapClassButton(2));
     game.h.advance(0.2);
     const long long price = game.home().getRelease(2);
     eng::Node* panel = game.panel(2);
@@ -207,7 +205,7 @@ TEST(ClassDialog, SuccessfulReleaseOpensTheLockDoorsAndStartsTheReleaseScenario)
 
     // No class button answers while the release is under way.
     game.h.audio().clearCalls();
-    ASSERT_TRUE(game.h.tap(buttonPath(1)));
+    ASSERT_TRUE(game.tapClassButton(1));
     EXPECT_EQ(game.effectsPlayed(21), 0);
     EXPECT_FALSE(game.h.runningLayer()->getChildByTag(2005)->isVisible());
 
@@ -229,7 +227,7 @@ TEST(ClassDialog, TutorialReleaseOfTheFirstClassPointsAtTheDoor) {
     game.h.store().setIntegerForKey(SaveData::kTutorialProgress, 2);
     game.enterHome();
     game.setCount(SaveData::kCurrentCount, "150");
-    ASSERT_TRUE(game.h.tap(buttonPath(1)));
+    ASSERT_TRUE(game.tapClassButton(1));
     game.h.advance(0.2);
     ASSERT_TRUE(game.h.tap("**/imgDialog/btnRelease"));
     EXPECT_EQ(game.home().releasingClass, 1);
@@ -277,6 +275,7 @@ TEST(ClassDialog, EachPurchasePaysTheNextPriceAndUpdatesTheDialogAndTheHeading) 
     game.ownClass(5, 3);
     game.setCount(SaveData::kCurrentCount, "100000000");
     game.enterHome();
+    game.stopGrowth();
     game.home().createClassesDialog(5);
     game.h.advance(0.2);
     eng::Node* panel = dialogPanel(game);
@@ -301,7 +300,7 @@ TEST(ClassDialog, EachPurchasePaysTheNextPriceAndUpdatesTheDialogAndTheHeading) 
 TEST(ClassDialog, CloseButtonClosesOnce) {
     HomeGame game;
     game.enterHome();
-    ASSERT_TRUE(game.h.tap(buttonPath(1)));
+    ASSERT_TRUE(game.tapClassButton(1));
     game.h.advance(0.2);
     game.home().dialogBusy = true;
     game.h.audio().clearCalls();

@@ -74,6 +74,7 @@ TEST(DoorTap, AddsTheLevelsValueToTheCountsAndCountsTheTap) {
         game.setCount(SaveData::kTapFecundityCount, c.tapMade);
         game.setCount(SaveData::kTapCount, c.taps);
         game.enterHome();
+        game.stopGrowth();
         // The tutorial's arrow, pointing at the door.
         game.courtyard()->addChild(eng::Node::create().get(), 1500, 1500);
         game.h.audio().clearCalls();

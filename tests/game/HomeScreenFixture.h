@@ -55,6 +55,27 @@ public:
     }
     eng::ui::Button* door() { return home().btnDoor.get(); }
 
+    // Taps the button of class panel `classNumber`, first dragging the screen, as a
+    // player would, until the button stands clear of the tab bar.
+    bool tapClassButton(int classNumber) {
+        eng::Node* button = panel(classNumber) ? panel(classNumber)->getChildByName("btnLvUp") : nullptr;
+        if (button == nullptr) return false;
+        const float y = button->convertToWorldSpace(eng::Vec2::ZERO).y;
+        if (y < kClearOfTabBar) {
+            const eng::Vec2 start(20, 400);
+            h.engine().press(start);
+            h.engine().move(eng::Vec2(start.x, start.y + kClearOfTabBar - y));
+            h.engine().release(eng::Vec2(start.x, start.y + kClearOfTabBar - y));
+        }
+        const eng::Size size = button->getContentSize();
+        h.tapAt(button->convertToWorldSpace(eng::Vec2(size.width / 2, size.height / 2)));
+        return true;
+    }
+
+    // Stops the header's growth tick, which rewrites the counts as six-decimal text
+    // and adds the production, for tests that read the counts a handler wrote.
+    void stopGrowth() { home().unschedule(Common::kGrowthTickTimer); }
+
     void setCount(const char* key, const std::string& text) { h.store().setStringForKey(key, text); }
     std::string count(const char* key) { return h.store().getStringForKey(key, ""); }
     void ownClass(int classNumber, int units, int level = 1) {
@@ -105,6 +126,10 @@ public:
     }
 
     game::test::GameHarness h;
+
+private:
+    // Above the tab bar and the banner's backing.
+    static constexpr float kClearOfTabBar = 400.0f;
 };
 
 }  // namespace home::test

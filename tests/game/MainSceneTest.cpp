@@ -183,7 +183,7 @@ TEST(HomeBuild, PanelsOfClassesNotOwnedStayLockedWithoutHeadingButTheirButtonWor
     // The owned class's bar stands 15 higher.
     EXPECT_EQ(game.panel(1)->getChildByName("imgStatus")->getPositionY(), authoredBarY + 15);
 
-    ASSERT_TRUE(game.h.tap("mainLayout/bg/scrollMain/imgClass02/btnLvUp"));
+    ASSERT_TRUE(game.tapClassButton(2));
     EXPECT_NE(game.h.runningLayer()->getChildByTag(2005), nullptr);
 }
 
