@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -287,6 +288,7 @@ TEST(HomeEntry, TutorialStartScenarioStepOrTheRunsScreenshot) {
         EXPECT_TRUE(GameManager::getInstance()->screenshotScheduled || !c.screenshot) << c.name;
         game.h.advance(0.11);
         EXPECT_FALSE(game.home().isScheduled("saveScreenShot")) << c.name << ": taken after 0.1 s";
+        EXPECT_EQ(std::filesystem::exists(game.h.writablePath() + "screenshot.png"), c.screenshot) << c.name;
     }
 }
 
