@@ -1,5 +1,5 @@
 // The rules every screen shares: the production formula, unit prices, spending the
-// count, reincarnation, and the raids on the class, shop and record screens.
+// count and reincarnation.
 
 #include "engine/platform/KeyValueStore.h"
 #include "game/app/SaveData.h"
@@ -38,16 +38,3 @@ bool Common::subtractCurrentCount(long long) {
 }
 
 void Common::reincarnation() { logNotBuiltYet("reincarnation"); }
-
-void Common::animationInit() { logNotBuiltYet("animationInit"); }
-
-void Common::addEnemy(float) { logNotBuiltYet("addEnemy"); }
-
-void Common::moveEnemy(float) { logNotBuiltYet("moveEnemy"); }
-
-float Common::nextRaidDelay() {
-    logNotBuiltYet("nextRaidDelay");
-    return 0;
-}
-
-void Common::raidAttack() { logNotBuiltYet("raidAttack"); }
