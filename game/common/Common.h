@@ -160,10 +160,6 @@ public:
     // Schedules `target` once after `delay` seconds under the key `timer`, replacing
     // a pending call of that key (scheduling a pending key alone changes nothing).
     void rescheduleOnce(const char* timer, eng::Node::TimerCallback target, float delay);
-    // Arms the one-shot `timer` to call `target` after `delay` seconds, replacing a
-    // pending one of that key, and stores the arming: "raid_schedule" = now and
-    // "raid_schedule_time" = the delay in whole seconds. Not flushed.
-    void armRaidTimer(const char* timer, eng::Node::TimerCallback target, float delay);
     // The start of a raid in the store: "raid_now", the new "raid_count", a full
     // "raid_attack" and the raid's "raid_datetime_%02d". Not flushed.
     void recordRaidStart();

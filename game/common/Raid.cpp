@@ -42,14 +42,15 @@ struct EnemyAnimation {
     bool restoreOriginalFrame;
 };
 
-eng::RefPtr<eng::Animation> buildAnimation(const EnemyAnimation& spec) {
+eng::RefPtr<eng::Animation> buildAnimation(const EnemyAnimation& enemyAnimation) {
     eng::SpriteFrameCache* frames = eng::SpriteFrameCache::getInstance();
     std::vector<eng::RefPtr<eng::SpriteFrame>> shown;
-    for (const char* frame : spec.frames) {
+    for (const char* frame : enemyAnimation.frames) {
         if (eng::SpriteFrame* found = frames->getSpriteFrameByName(frame)) shown.emplace_back(found);
     }
-    eng::RefPtr<eng::Animation> animation = eng::Animation::createWithSpriteFrames(shown, spec.delayPerFrame, 1);
-    animation->setRestoreOriginalFrame(spec.restoreOriginalFrame);
+    eng::RefPtr<eng::Animation> animation =
+        eng::Animation::createWithSpriteFrames(shown, enemyAnimation.delayPerFrame, 1);
+    animation->setRestoreOriginalFrame(enemyAnimation.restoreOriginalFrame);
     return animation;
 }
 
@@ -62,8 +63,8 @@ void Common::animationInit() {
         {raid::kDeathAnimation, {"enemy_death00.png", "enemy_death01.png"}, 0.4f, false},
         {raid::kAttackAnimation, {"enemy02.png", "enemy03.png"}, 0.5f, true},
     };
-    for (const EnemyAnimation& spec : kAnimations) {
-        animationCache->addAnimation(buildAnimation(spec).get(), spec.name);
+    for (const EnemyAnimation& enemyAnimation : kAnimations) {
+        animationCache->addAnimation(buildAnimation(enemyAnimation).get(), enemyAnimation.name);
     }
 }
 
@@ -77,12 +78,6 @@ float Common::nextRaidDelay() {
 void Common::rescheduleOnce(const char* timer, eng::Node::TimerCallback target, float delay) {
     unschedule(timer);
     scheduleOnce(timer, std::move(target), delay);
-}
-
-void Common::armRaidTimer(const char* timer, eng::Node::TimerCallback target, float delay) {
-    rescheduleOnce(timer, std::move(target), delay);
-    keyValueStore->setIntegerForKey(SaveData::kRaidSchedule, GameClock::toStored(GameClock::now()));
-    keyValueStore->setIntegerForKey(SaveData::kRaidScheduleTime, GameClock::toStored(static_cast<int64_t>(delay)));
 }
 
 int Common::getRaidAttackSetting() { return Settings::getInt(settings, "common/RAID_ATTACK"); }
@@ -155,7 +150,11 @@ void Common::raidAttack() {
         rescheduleOnce(kMoveEnemyTimer, [this](float dt) { moveEnemy(dt); }, kNextAttackDelay);
         return;
     }
-    armRaidTimer(kAddEnemyTimer, [this](float dt) { addEnemy(dt); }, nextRaidDelay());
+    // The raid is over: the next one is armed.
+    const float delay = nextRaidDelay();
+    rescheduleOnce(kAddEnemyTimer, [this](float dt) { addEnemy(dt); }, delay);
+    keyValueStore->setIntegerForKey(SaveData::kRaidSchedule, GameClock::toStored(GameClock::now()));
+    keyValueStore->setIntegerForKey(SaveData::kRaidScheduleTime, GameClock::toStored(static_cast<int64_t>(delay)));
     endRaid(kRaidOutcomeAttacksSpent);
     Sounds::playBgm(raid::kMainMusic, true);
 }

@@ -39,7 +39,7 @@ public:
     // The beaten enemy's death, then perhaps the rewarded-video offer.
     void enemyDeathAnimation();
     // Arms addEnemyAnimation after `delay` seconds (replacing a pending arming) and
-    // stores the arming, as Common::armRaidTimer does.
+    // stores when and for how long; not flushed.
     void armEnemyAnimation(float delay);
 
     // The life gauge of the enemy shown; percentage 100 is full life.

@@ -67,7 +67,9 @@ eng::Sprite* MainScene::findEnemy() const {
 }
 
 void MainScene::armEnemyAnimation(float delay) {
-    armRaidTimer(kAddEnemyAnimationTimer, [this](float dt) { addEnemyAnimation(dt); }, delay);
+    rescheduleOnce(kAddEnemyAnimationTimer, [this](float dt) { addEnemyAnimation(dt); }, delay);
+    keyValueStore->setIntegerForKey(SaveData::kRaidSchedule, GameClock::toStored(GameClock::now()));
+    keyValueStore->setIntegerForKey(SaveData::kRaidScheduleTime, GameClock::toStored(static_cast<int64_t>(delay)));
 }
 
 void MainScene::addEnemyAnimation(float) {
