@@ -75,7 +75,6 @@ TEST(CommonConstruction, TabScenesGetHeaderSheetsAndRaidAnimationsOthersDoNot) {
         h.boot();
         h.log().clear();
         h.enterScene(c.sceneId, c.create);
-        EXPECT_EQ(h.logged("createNaviBar"), c.tabScene) << "sceneId " << c.sceneId;
         EXPECT_EQ(eng::AnimationCache::getInstance()->getAnimation("enemy_attack") != nullptr, c.tabScene)
             << "sceneId " << c.sceneId;
         // The last of the eight sheets.
@@ -83,6 +82,7 @@ TEST(CommonConstruction, TabScenesGetHeaderSheetsAndRaidAnimationsOthersDoNot) {
             << "sceneId " << c.sceneId;
         Common* layer = h.runningLayer();
         ASSERT_NE(layer, nullptr);
+        EXPECT_EQ(layer->getChildByTag(2001) != nullptr, c.tabScene) << "header, sceneId " << c.sceneId;
         EXPECT_EQ(layer->classDialogSheet02 != nullptr, c.tabScene);
         EXPECT_EQ(layer->animationCache, eng::AnimationCache::getInstance());
         EXPECT_EQ(layer->keyValueStore, &h.store());
@@ -98,9 +98,9 @@ TEST(CommonConstruction, BoostCountdownRunsEverySecondOnlyWhileABoostIsStored) {
         h.enterScene(kSceneShop, &ShopScene::createScene);
         h.log().clear();
         h.advance(0.95);
-        EXPECT_FALSE(h.logged("boostItemTimeCount"));
+        EXPECT_FALSE(h.logged("Boost残り:"));
         h.advance(0.05);
-        EXPECT_EQ(h.logged("boostItemTimeCount"), boost != 0) << "is_boost " << boost;
+        EXPECT_EQ(h.logged("Boost残り:"), boost != 0) << "is_boost " << boost;
     }
 }
 
