@@ -257,17 +257,24 @@ TEST(RaidOffHome, MovingTheEnemyAgainKeepsOneChainOfAttacks) {
     struct Case {
         const char* name;
         double callAfter;  // seconds after the raid's start
+        bool byResume;     // moved by the growth tick after a return, else called here
     };
     const Case cases[] = {
-        {"while the first move is pending", 2.0},
-        {"while the enemy waits to attack", 7.0},
+        {"while the first move is pending", 2.0, false},
+        {"while the enemy waits to attack", 7.0, false},
+        {"by the growth tick after a return from the background", 7.0, true},
     };
     for (const Case& c : cases) {
         OffHomeRaid game;
         game.enter();
         game.h.advance(c.callAfter);
         game.h.random().push(0);  // the new wait: 5.0 s
-        game.layer().moveEnemy(0);
+        if (c.byResume) {
+            game.h.foreground(0);
+        } else {
+            game.layer().moveEnemy(0);
+        }
+        game.h.advance(0.05);  // the next growth tick has run
         game.h.random().push(0);
         game.h.random().push(0);
         game.h.advance(4.9);
