@@ -4,8 +4,6 @@
 // and the raid of the class, shop and record screens, which runs as timers and
 // actions on the scene layer without drawing the enemy.
 
-#include <algorithm>
-#include <cmath>
 #include <cstdint>
 #include <vector>
 
@@ -25,6 +23,7 @@
 #include "game/common/NodeSlots.h"
 #include "game/common/NotificationNames.h"
 #include "game/common/Raid.h"
+#include "game/common/RaidRules.h"
 #include "game/common/Settings.h"
 
 namespace {
@@ -69,10 +68,8 @@ void Common::animationInit() {
 }
 
 float Common::nextRaidDelay() {
-    // A span below 1 would divide by zero; it is taken as 1 (no random part).
-    const uint32_t span = static_cast<uint32_t>(std::max(1, Settings::getInt(settings, "common/ENEMY_SECOND")));
-    const uint32_t fixed = static_cast<uint32_t>(Settings::getInt(settings, "common/ENEMY_SECOND_SUM"));
-    return static_cast<float>(GameClock::random() % span + fixed);
+    return static_cast<float>(RaidRules::drawDelaySeconds(Settings::getInt(settings, "common/ENEMY_SECOND"),
+                                                          Settings::getInt(settings, "common/ENEMY_SECOND_SUM")));
 }
 
 void Common::rescheduleOnce(const char* timer, eng::Node::TimerCallback target, float delay) {

@@ -1,14 +1,6 @@
 #pragma once
-// What every place that runs or replays a raid shares besides the raid keys of
-// SaveData: how a raid ended, and the sounds a raid plays.
-
-// The value of "beat_off_pattern_%02d".
-enum RaidOutcome {
-    kRaidOutcomeNone = 0,          // still running, or never ended
-    kRaidOutcomeAttacksSpent = 1,  // the enemy made all its attacks (offline: met no shield)
-    kRaidOutcomeShielded = 2,      // stopped by a shield while the app was away
-    kRaidOutcomeBeaten = 3,        // tapped away on the home screen
-};
+// What the live raids of the scenes share: the sounds a raid plays and the enemy's
+// frame animations. The outcomes and the delay draw are RaidRules'.
 
 namespace raid {
 

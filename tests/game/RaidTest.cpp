@@ -22,6 +22,7 @@
 #include "game/common/NodeSlots.h"
 #include "game/common/NotificationNames.h"
 #include "game/common/Raid.h"
+#include "game/common/RaidRules.h"
 #include "game/scenes/class/ClassScene.h"
 #include "game/scenes/record/RecordScene.h"
 #include "game/scenes/shop/ShopScene.h"

@@ -23,6 +23,7 @@
 #include "game/app/SaveData.h"
 #include "game/app/Sounds.h"
 #include "game/common/Raid.h"
+#include "game/common/RaidRules.h"
 #include "game/common/Settings.h"
 #include "game/platform/AdManager.h"
 #include "game/platform/Cobalto.h"
