@@ -360,6 +360,8 @@ TEST(HomeRaid, VideoOfferFollowsABeatOffByChanceWhenVideoCanShow) {
         game.tapEnemy();
         ASSERT_FALSE(game.raidNow()) << c.name;
         EXPECT_EQ(game.home->isScheduled(MainScene::kMovieDialogTimer), c.offered) << c.name;
+        game.h.advance(0.15);
+        EXPECT_EQ(game.h.find("**/btnPlay") != nullptr, c.offered) << c.name;
     }
 }
 
