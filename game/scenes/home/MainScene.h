@@ -48,6 +48,9 @@ public:
 private:
     // The enemy on the courtyard, or null.
     eng::Sprite* findEnemy() const;
+    // A new enemy at `spot` with its gauge frame, a full gauge (into enemyLifeGauge)
+    // and its invisible tap button.
+    eng::RefPtr<eng::Sprite> makeEnemy(const eng::Vec2& spot);
     // The end of a walk: the enemy attacks.
     void startEnemyAttack();
     // The end of the attack animation: the loss, then the next walk or the raid's end.

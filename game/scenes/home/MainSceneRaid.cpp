@@ -92,6 +92,15 @@ void MainScene::addEnemyAnimation(float) {
     }
 
     const eng::Vec2 spot = randomEnemySpot();
+    eng::RefPtr<eng::Sprite> enemy = makeEnemy(spot);
+    imgSquare->addChild(enemy.get(), courtyardZOrder(spot.y), kEnemyTag);
+    enemy->setOpacity(0);
+    enemy->runAction(eng::FadeIn::create(fadeIn).get());
+
+    rescheduleOnce(kMoveEnemyAnimationTimer, [this](float dt) { moveEnemyAnimation(dt); }, kFirstWalkDelay);
+}
+
+eng::RefPtr<eng::Sprite> MainScene::makeEnemy(const eng::Vec2& spot) {
     eng::RefPtr<eng::Sprite> enemy = eng::Sprite::createWithSpriteFrameName(kEnemyFrame);
     enemy->setAnchorPoint(eng::Vec2(0, 0));
     enemy->setPosition(spot);
@@ -121,11 +130,7 @@ void MainScene::addEnemyAnimation(float) {
         [this](eng::Ref* sender, eng::ui::TouchEventType type) { onEnemyTouched(sender, type); });
     enemy->addChild(tapButton.get());
 
-    imgSquare->addChild(enemy.get(), courtyardZOrder(spot.y), kEnemyTag);
-    enemy->setOpacity(0);
-    enemy->runAction(eng::FadeIn::create(fadeIn).get());
-
-    rescheduleOnce(kMoveEnemyAnimationTimer, [this](float dt) { moveEnemyAnimation(dt); }, kFirstWalkDelay);
+    return enemy;
 }
 
 void MainScene::moveEnemyAnimation(float) {
