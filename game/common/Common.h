@@ -153,7 +153,8 @@ public:
     void addEnemy(float dt);
     // Waits a random 5.0 to 9.9 s on the scene, then runs one attack. The wait is an
     // action tagged slots::kRaidWaitActionTag; a new call replaces a wait that runs
-    // and a pending call, so a raid has one chain of attacks.
+    // and a pending call, so a raid has one chain of attacks, and drops a pending
+    // start of the next raid.
     void moveEnemy(float dt);
     // The delay to the next raid: a random span of common/ENEMY_SECOND (taken as at
     // least 1) plus common/ENEMY_SECOND_SUM, in whole seconds. Every place that arms

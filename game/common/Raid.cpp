@@ -127,8 +127,11 @@ void Common::addEnemy(float) {
 
 void Common::moveEnemy(float) {
     // One chain of attacks: this call replaces a pending call and a wait that runs.
+    // A raid under way has no next raid armed: a timer left from before a pause
+    // would start a second raid on top of it.
     unschedule(kMoveEnemyTimer);
     stopActionByTag(slots::kRaidWaitActionTag);
+    unschedule(kAddEnemyTimer);
     const float wait = static_cast<float>(GameClock::random() % 50 + 50) / 10.0f;
     eng::RefPtr<eng::Sequence> attack =
         eng::Sequence::create(eng::DelayTime::create(wait), eng::CallFunc::create([this] { raidAttack(); }));

@@ -290,6 +290,27 @@ TEST(RaidOffHome, MovingTheEnemyAgainKeepsOneChainOfAttacks) {
     }
 }
 
+TEST(RaidOffHome, ARaidFoundRunningAfterAReturnDropsTheTimerOfTheNextRaid) {
+    // The time away settled a raid that is still under way at the return; the
+    // timer armed before the pause must not start a second raid on top of it.
+    OffHomeRaid game;
+    game.store().setIntegerForKey(SaveData::kRaidScheduleTime, 20);
+    game.enter();
+    ASSERT_TRUE(game.layer().isScheduled(Common::kAddEnemyTimer));
+    game.store().setBoolForKey(SaveData::kRaidNow, true);
+    game.store().setIntegerForKey(SaveData::kRaidCount, 4);
+    game.store().setIntegerForKey(SaveData::kRaidAttack, 5);
+    game.h.foreground(0);
+    game.h.advance(0.05);  // the growth tick moves the enemy on
+
+    EXPECT_FALSE(game.layer().isScheduled(Common::kAddEnemyTimer));
+    // Five attacks take at least 27.5 s.
+    game.h.advance(25);
+    EXPECT_TRUE(game.raidNow());
+    EXPECT_EQ(game.store().getIntegerForKey(SaveData::kRaidCount, 0), 4);
+    EXPECT_GT(game.attacksLeft(), 0);
+}
+
 TEST(RaidRules, DelayToTheNextRaidIsTheRandomSpanPlusTheFixedPart) {
     struct Case {
         const char* name;
