@@ -15,12 +15,12 @@
 #include "engine/gfx/SpriteFrameCache.h"
 #include "engine/platform/KeyValueStore.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/Layout.h"
 #include "game/app/GameManager.h"
 #include "game/app/SaveData.h"
 #include "game/common/Raid.h"
 #include "game/common/RaidRules.h"
 #include "game/platform/Cobalto.h"
+#include "game/scenes/home/HomeSlots.h"
 #include "game/scenes/home/MainScene.h"
 #include "tests/game/support/GameHarness.h"
 
@@ -65,18 +65,6 @@ struct HomeRaid {
         h.enterScene(kSceneHome, &MainScene::createScene);
         home = dynamic_cast<MainScene*>(h.runningLayer());
         ASSERT_NE(home, nullptr);
-        if (!home->imgSquare) {
-            // A courtyard for a screen built without one.
-            eng::RefPtr<eng::ui::Layout> courtyard = eng::ui::Layout::create();
-            courtyard->setContentSize(eng::Size(640, 500));
-            courtyard->setPosition(eng::Vec2(0, 400));
-            home->addChild(courtyard.get());
-            home->imgSquare = courtyard;
-            if (raidRunning) {
-                home->addEnemyAnimation(0);
-                h.step();
-            }
-        }
         store().setBoolForKey(SaveData::kEnemyDelete, false);
     }
     // Starts a raid (or shows the running one) with the enemy at a known spot.
@@ -87,10 +75,10 @@ struct HomeRaid {
     }
     eng::KeyValueStore& store() { return h.store(); }
     eng::Node* courtyard() { return home->imgSquare.get(); }
-    eng::Sprite* enemy() { return dynamic_cast<eng::Sprite*>(courtyard()->getChildByTag(MainScene::kEnemyTag)); }
+    eng::Sprite* enemy() { return dynamic_cast<eng::Sprite*>(courtyard()->getChildByTag(home::kEnemyTag)); }
     int enemies() {
         int count = 0;
-        for (const auto& child : courtyard()->getChildren()) count += child->getTag() == MainScene::kEnemyTag;
+        for (const auto& child : courtyard()->getChildren()) count += child->getTag() == home::kEnemyTag;
         return count;
     }
     eng::ui::Button* tapButton() {
@@ -185,25 +173,33 @@ TEST(HomeRaid, EnteringDuringARaidShowsItsEnemyAtOnceWithAFullGaugeAndChangesNoK
 }
 
 TEST(HomeRaid, ShowingTheEnemyAgainLeavesOneEnemyAndOneChainOfAttacks) {
-    HomeRaid game;
-    game.enter();
-    game.showEnemy();
-    // The first enemy's walk, from 3.0 s on: the shortest, 4.0 s.
-    for (const uint32_t draw : {0u, 0u, 0u}) game.h.random().push(draw);
-    game.h.advance(3.5);
-    game.showEnemy();  // as after a return from the background during the raid
-    // The new enemy's walk, 3.0 s later: the longest, 8.9 s.
-    for (const uint32_t draw : {0u, 0u, 49u}) game.h.random().push(draw);
-    game.h.step();
-    EXPECT_EQ(game.enemies(), 1);
-    EXPECT_EQ(game.home->enemyLifeGauge->getPercentage(), 100);
+    // A direct call, and the depth sort's resume after a return to the foreground
+    // during the raid (within its 0.1 s period).
+    for (const bool byResume : {false, true}) {
+        HomeRaid game;
+        game.enter();
+        game.showEnemy();
+        // The first enemy's walk, from 3.0 s on: the shortest, 4.0 s.
+        for (const uint32_t draw : {0u, 0u, 0u}) game.h.random().push(draw);
+        game.h.advance(3.5);
+        // The new enemy's spot, then its walk 3.0 s later: the longest, 8.9 s.
+        for (const uint32_t draw : {100u, 100u, 0u, 0u, 49u}) game.h.random().push(draw);
+        if (byResume) {
+            game.store().setBoolForKey(SaveData::kWillEnterForeground, true);
+        } else {
+            game.home->addEnemyAnimation(0);
+        }
+        game.h.advance(0.1);
+        EXPECT_EQ(game.enemies(), 1) << byResume;
+        EXPECT_EQ(game.home->enemyLifeGauge->getPercentage(), 100) << byResume;
 
-    // The first enemy's walk went with it: the only attack starts at the end of
-    // the new walk.
-    game.h.advance(11.8);
-    EXPECT_EQ(game.attacksLeft(), 5);
-    game.h.advance(0.2);
-    EXPECT_EQ(game.attacksLeft(), 4);
+        // The first enemy's walk went with it: the only attack starts at the end
+        // of the new walk.
+        game.h.advance(11.7);
+        EXPECT_EQ(game.attacksLeft(), 5) << byResume;
+        game.h.advance(0.3);
+        EXPECT_EQ(game.attacksLeft(), 4) << byResume;
+    }
 }
 
 TEST(HomeRaid, EachAttackTakesItsShareAndShowsTheLossRisingInRed) {
@@ -222,17 +218,17 @@ TEST(HomeRaid, EachAttackTakesItsShareAndShowsTheLossRisingInRed) {
     EXPECT_EQ(game.store().getStringForKey(SaveData::kRaidLostTotalCount), "250.000000");
     EXPECT_EQ(game.store().getStringForKey("raid_lost_count_01"), "250.000000");
 
-    auto* label = dynamic_cast<eng::Label*>(game.courtyard()->getChildByTag(MainScene::kLossLabelTag));
+    auto* label = dynamic_cast<eng::Label*>(game.courtyard()->getChildByTag(home::kLossLabel.tag));
     ASSERT_NE(label, nullptr);
     EXPECT_EQ(label->getString(), "-250匹");
-    EXPECT_EQ(label->getLocalZOrder(), MainScene::kLossLabelZ);
+    EXPECT_EQ(label->getLocalZOrder(), home::kLossLabel.z);
     EXPECT_EQ(label->getColor(), eng::Color3B(255, 0, 0));
     const eng::Size enemySize = game.enemy()->getContentSize();
     EXPECT_EQ(label->getPosition(), eng::Vec2(start.x + enemySize.width * 0.5f, start.y + enemySize.height));
     game.h.advance(1.5);
     EXPECT_NEAR(label->getPositionY(), start.y + enemySize.height + 75, 3);
     game.h.advance(1.6);
-    EXPECT_EQ(game.courtyard()->getChildByTag(MainScene::kLossLabelTag), nullptr);
+    EXPECT_EQ(game.courtyard()->getChildByTag(home::kLossLabel.tag), nullptr);
 }
 
 TEST(HomeRaid, LastAttackEndsTheRaidFadesTheEnemyOutAndArmsTheNextRaid) {
@@ -316,9 +312,9 @@ TEST(HomeRaid, BeatenEnemyDiesFadesOutAndMakesNoMoreAttacks) {
     game.tapEnemy();
     eng::Sprite* enemy = game.enemy();
     ASSERT_NE(enemy, nullptr);
-    EXPECT_NE(enemy->getActionByTag(MainScene::kEnemyDeathActionTag), nullptr);
+    EXPECT_NE(enemy->getActionByTag(home::kEnemyDeathActionTag), nullptr);
     game.h.advance(0.85);
-    EXPECT_EQ(enemy->getActionByTag(MainScene::kEnemyDeathActionTag), nullptr);
+    EXPECT_EQ(enemy->getActionByTag(home::kEnemyDeathActionTag), nullptr);
     game.h.advance(0.7);
     EXPECT_EQ(game.enemy(), nullptr);
     game.h.advance(20);

@@ -1,7 +1,9 @@
-// The raid on the home screen: the enemy on the courtyard with its life gauge walks
-// to random spots and attacks after each walk, its losses rising from it in red, until
-// its attacks are spent or the player taps it to death; a beaten enemy may be
-// followed by the rewarded-video offer. The raid keys and rules are the scene base's.
+// The raid enemy and the boss on the home screen's courtyard.
+//
+// The enemy, with its life gauge, walks to random spots and attacks after each walk,
+// its losses rising from it in red, until its attacks are spent or the player taps it
+// to death; a beaten enemy may be followed by the rewarded-video offer. The raid keys
+// and rules are the scene base's.
 
 #include <cmath>
 
@@ -26,8 +28,11 @@
 #include "game/common/RaidRules.h"
 #include "game/common/Settings.h"
 #include "game/platform/AdManager.h"
+#include "game/common/NotBuiltYet.h"
 #include "game/platform/Cobalto.h"
+#include "game/scenes/home/HomeSlots.h"
 #include "game/scenes/home/MainScene.h"
+#include "game/scenes/home/WalkArea.h"
 
 namespace {
 
@@ -35,15 +40,15 @@ constexpr char kEnemyFrame[] = "enemy00.png";
 constexpr char kGaugeFrameFrame[] = "lifegauge_waku.png";
 constexpr char kGaugeFrame[] = "lifegauge.png";
 
-// The courtyard's depth rule: a node lower on the courtyard is drawn in front and larger.
-int courtyardZOrder(float y) { return static_cast<int>(550 - y); }
-float courtyardScale(float y) { return (280 - y) * 0.0007142857f + 1; }
+// Where the enemy stands and walks: X 50 to 449, Y 0 to 249, in the courtyard's depth.
+constexpr WalkArea kEnemyArea{400, 50, 250, kCourtyardArea.zBase, kCourtyardArea.scaleOriginY,
+                              kCourtyardArea.scalePerUnit};
 
-// A random spot on the courtyard where the enemy stands or walks to, drawn x first.
+// A random spot of the enemy's area, drawn x first.
 eng::Vec2 randomEnemySpot() {
-    const float x = static_cast<float>(GameClock::random() % 400 + 50);
-    const float y = static_cast<float>(GameClock::random() % 250);
-    return eng::Vec2(x, y);
+    const int x = kEnemyArea.drawX(GameClock::random());
+    const int y = kEnemyArea.drawY(GameClock::random());
+    return eng::Vec2(static_cast<float>(x), static_cast<float>(y));
 }
 
 constexpr float kFadeInSeconds = 1.0f;
@@ -64,13 +69,7 @@ constexpr int kNoOfferStatus = 1;
 }  // namespace
 
 eng::Sprite* MainScene::findEnemy() const {
-    return static_cast<eng::Sprite*>(imgSquare->getChildByTag(kEnemyTag));
-}
-
-void MainScene::armEnemyAnimation(float delay) {
-    rescheduleOnce(kAddEnemyAnimationTimer, [this](float dt) { addEnemyAnimation(dt); }, delay);
-    keyValueStore->setIntegerForKey(SaveData::kRaidSchedule, GameClock::toStored(GameClock::now()));
-    keyValueStore->setIntegerForKey(SaveData::kRaidScheduleTime, GameClock::toStored(static_cast<int64_t>(delay)));
+    return static_cast<eng::Sprite*>(imgSquare->getChildByTag(home::kEnemyTag));
 }
 
 void MainScene::addEnemyAnimation(float) {
@@ -78,7 +77,7 @@ void MainScene::addEnemyAnimation(float) {
     // an enemy left on the courtyard goes with its actions.
     unschedule(kAddEnemyAnimationTimer);
     unschedule(kMoveEnemyAnimationTimer);
-    imgSquare->removeChildByTag(kEnemyTag);
+    imgSquare->removeChildByTag(home::kEnemyTag);
 
     float fadeIn = 0;  // a raid already running is shown at once
     if (!keyValueStore->getBoolForKey(SaveData::kRaidNow, false)) {
@@ -93,7 +92,7 @@ void MainScene::addEnemyAnimation(float) {
 
     const eng::Vec2 spot = randomEnemySpot();
     eng::RefPtr<eng::Sprite> enemy = makeEnemy(spot);
-    imgSquare->addChild(enemy.get(), courtyardZOrder(spot.y), kEnemyTag);
+    imgSquare->addChild(enemy.get(), kEnemyArea.zOrderAt(static_cast<int>(spot.y)), home::kEnemyTag);
     enemy->setOpacity(0);
     enemy->runAction(eng::FadeIn::create(fadeIn).get());
 
@@ -104,7 +103,7 @@ eng::RefPtr<eng::Sprite> MainScene::makeEnemy(const eng::Vec2& spot) {
     eng::RefPtr<eng::Sprite> enemy = eng::Sprite::createWithSpriteFrameName(kEnemyFrame);
     enemy->setAnchorPoint(eng::Vec2(0, 0));
     enemy->setPosition(spot);
-    enemy->setScale(courtyardScale(spot.y));
+    enemy->setScale(kEnemyArea.scaleAt(static_cast<int>(spot.y)));
     const eng::Size size = enemy->getContentSize();
 
     eng::RefPtr<eng::Sprite> gaugeFrame = eng::Sprite::createWithSpriteFrameName(kGaugeFrameFrame);
@@ -148,7 +147,7 @@ void MainScene::moveEnemyAnimation(float) {
 
 void MainScene::startEnemyAttack() {
     eng::Sprite* enemy = findEnemy();
-    enemy->stopActionByTag(kEnemyAttackActionTag);
+    enemy->stopActionByTag(home::kEnemyAttackActionTag);
     // The attack is counted when it starts, before its loss.
     keyValueStore->setIntegerForKey(SaveData::kRaidAttack, getRaidAttacksLeft() - 1);
     keyValueStore->flush();
@@ -156,13 +155,13 @@ void MainScene::startEnemyAttack() {
     eng::RefPtr<eng::Sequence> attack =
         eng::Sequence::create(eng::Animate::create(animationCache->getAnimation(raid::kAttackAnimation)),
                               eng::CallFunc::create([this] { resolveRaidAttack(); }));
-    attack->setTag(kEnemyAttackActionTag);
+    attack->setTag(home::kEnemyAttackActionTag);
     enemy->runAction(attack.get());
 }
 
 void MainScene::resolveRaidAttack() {
     eng::Sprite* enemy = findEnemy();
-    enemy->stopActionByTag(kEnemyAttackActionTag);
+    enemy->stopActionByTag(home::kEnemyAttackActionTag);
     showLossLabel(enemy, takeRaidLoss());
 
     if (getRaidAttacksLeft() >= 1) {
@@ -171,7 +170,7 @@ void MainScene::resolveRaidAttack() {
     }
     // The enemy has spent its attacks.
     enemy->stopAllActions();
-    armEnemyAnimation(nextRaidDelay());
+    scheduleEnemyAnimation(static_cast<int>(nextRaidDelay()));
     endRaid(kRaidOutcomeAttacksSpent);
     enemy->runAction(eng::Sequence::create(eng::FadeOut::create(kFadeOutSeconds),
                                            eng::CallFunc::create([this] { removeEnemyAndResumeMusic(); }))
@@ -186,7 +185,7 @@ void MainScene::showLossLabel(eng::Sprite* enemy, double loss) {
     // Measured on the enemy's unscaled size.
     const eng::Size size = enemy->getContentSize();
     label->setPosition(eng::Vec2(enemy->getPositionX() + size.width * 0.5f, enemy->getPositionY() + size.height));
-    imgSquare->addChild(label.get(), kLossLabelZ, kLossLabelTag);
+    imgSquare->addChild(label.get(), home::kLossLabel.z, home::kLossLabel.tag);
     label->setColor(eng::Color3B(255, 0, 0));
     label->runAction(eng::FadeOut::create(kLossLabelSeconds).get());
     label->runAction(eng::Sequence::create(eng::MoveBy::create(kLossLabelSeconds, eng::Vec2(0, kLossLabelRise)),
@@ -202,7 +201,7 @@ void MainScene::onEnemyTouched(eng::Ref* sender, eng::ui::TouchEventType type) {
     if (enemyLifeGauge->getPercentage() > 0) return;
 
     // Beaten off.
-    armEnemyAnimation(nextRaidDelay());
+    scheduleEnemyAnimation(static_cast<int>(nextRaidDelay()));
     static_cast<eng::ui::Button*>(sender)->setEnabled(false);
     findEnemy()->stopAllActions();
     keyValueStore->setIntegerForKey(SaveData::kBeatOffCount,
@@ -216,7 +215,7 @@ void MainScene::enemyDeathAnimation() {
     eng::Sprite* enemy = findEnemy();
     eng::RefPtr<eng::RepeatForever> death =
         eng::RepeatForever::create(eng::Animate::create(animationCache->getAnimation(raid::kDeathAnimation)).get());
-    death->setTag(kEnemyDeathActionTag);
+    death->setTag(home::kEnemyDeathActionTag);
     enemy->runAction(death.get());
     runAction(eng::Sequence::create(eng::DelayTime::create(kDeathAnimationSeconds),
                                     eng::CallFunc::create([this] { stopDeathAnimation(); }))
@@ -239,7 +238,7 @@ void MainScene::offerVideoByChance() {
     }
 }
 
-void MainScene::removeLossLabel() { imgSquare->removeChildByTag(kLossLabelTag); }
+void MainScene::removeLossLabel() { imgSquare->removeChildByTag(home::kLossLabel.tag); }
 
 void MainScene::removeEnemyAndResumeMusic() {
     removeEnemy();
@@ -247,7 +246,9 @@ void MainScene::removeEnemyAndResumeMusic() {
 }
 
 void MainScene::stopDeathAnimation() {
-    if (eng::Sprite* enemy = findEnemy()) enemy->stopActionByTag(kEnemyDeathActionTag);
+    if (eng::Sprite* enemy = findEnemy()) enemy->stopActionByTag(home::kEnemyDeathActionTag);
 }
 
-void MainScene::removeEnemy() { imgSquare->removeChildByTag(kEnemyTag); }
+void MainScene::removeEnemy() { imgSquare->removeChildByTag(home::kEnemyTag); }
+
+void MainScene::showBossChara() { logNotBuiltYet("showBossChara"); }
