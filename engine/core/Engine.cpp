@@ -2,6 +2,7 @@
 
 #include "engine/audio/NullAudio.h"
 #include "engine/core/Scene.h"
+#include "engine/core/View.h"
 #include "engine/java/JavaRegistry.h"
 #include "engine/net/CurlTransport.h"
 
@@ -24,6 +25,9 @@ Engine::Engine(EngineServices services)
       _httpClient(_gameThreadQueue,
                   services.httpTransport ? std::move(services.httpTransport) : std::make_unique<CurlTransport>()) {
     if (_logSink) _previousSink = setLogSink(_logSink.get());
+    _director.setSceneDrawer([this](Scene& scene) {
+        if (const View* view = _director.getView()) _renderContext.drawScreenFrame(scene, *view);
+    });
     currentEngine = this;
 }
 

@@ -31,6 +31,7 @@
 #include "engine/platform/KeyValueStore.h"
 #include "engine/platform/Random.h"
 #include "engine/platform/WallClock.h"
+#include "engine/render/RenderContext.h"
 #include "engine/ui/LayoutReader.h"
 
 #include <memory>
@@ -71,6 +72,9 @@ public:
     WallClock& getWallClock() { return *_wallClock; }
     Random& getRandom() { return *_random; }
     GameThreadQueue& getGameThreadQueue() { return _gameThreadQueue; }
+    // The screen's renderer (a NullRenderer until the host installs one) and the
+    // render textures being drawn into; the frame's render step draws through it.
+    RenderContext& getRenderContext() { return _renderContext; }
     ui::LayoutReader& getLayoutReader() { return _layoutReader; }
     armature::ArmatureDataManager& getArmatureDataManager() { return _armatureDataManager; }
     AudioEngine& getAudioEngine() { return *_audio; }
@@ -90,6 +94,7 @@ private:
     AnimationCache _animationCache;
     FontCache _fontCache{_fileUtils, _textureCache};
     GameThreadQueue _gameThreadQueue;
+    RenderContext _renderContext;
     NotificationCenter _notificationCenter;
     Scheduler _scheduler;
     ActionManager _actionManager;

@@ -6,6 +6,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/FrameClock.h"
 #include "engine/event/EventDispatcher.h"
+#include "engine/render/RenderContext.h"
 
 #include <algorithm>
 #include <cmath>
@@ -444,6 +445,12 @@ void Node::update(float) {}
 void Node::visit(Renderer& renderer, const AffineTransform& parentTransform) {
     if (!_visible) return;
     visitChildren(renderer, parentTransform.concat(getNodeToParentTransform()));
+}
+
+void Node::visit() {
+    RenderContext* context = RenderContext::getInstance();
+    if (!context) return;
+    visit(context->getActiveRenderer(), _parent ? _parent->getNodeToWorldTransform() : AffineTransform::IDENTITY);
 }
 
 void Node::visitChildren(Renderer& renderer, const AffineTransform& transform) {

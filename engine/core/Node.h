@@ -184,6 +184,11 @@ public:
     // Draws the subtree in draw order, skipping it when invisible. `parentTransform`
     // maps the parent's space to the target's.
     virtual void visit(Renderer& renderer, const AffineTransform& parentTransform);
+    // Draws the subtree through the active renderer (see RenderContext: the render
+    // texture begun last, or the screen), where it lies in the world: the parent's
+    // world transform applies. Subclasses that override the two-argument visit hide
+    // this one; call it through a Node.
+    void visit();
     // Draws this node alone; `transform` maps its local space to the target's. The
     // displayed colour and opacity are those to draw with.
     virtual void draw(Renderer& renderer, const AffineTransform& transform);

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "engine/base/Types.h"
+#include "engine/render/Viewport.h"
 
 namespace eng {
 
@@ -21,10 +22,13 @@ class Texture;
 // top-right, top-left.
 using QuadCorners = std::array<Vec2, 4>;
 
-// A textured quad: the sub-rect `source` of the texture (texture pixels, origin at
-// the top-left) stretched over `corners`, multiplied by `tint` (alpha included).
-// A rotated source is stored turned 90 degrees clockwise in the texture, as sprite
-// sheets pack it. `flipX` mirrors the source horizontally.
+// A textured quad: the sub-rect `source` of the texture (texture pixels, origin at the
+// top-left) stretched over `corners`, multiplied by `tint` (alpha included) and
+// blended over what is there.
+// A rotated source holds its picture turned 90 degrees clockwise, as sprite sheets
+// pack it: the picture's left edge runs along the top of `source`, so `source` is the
+// picture's height wide and its width high. `flipX` mirrors the picture horizontally
+// (after turning it upright).
 struct TexturedQuad {
     const Texture* texture = nullptr;
     Rect source;
@@ -34,23 +38,13 @@ struct TexturedQuad {
     Color4B tint = Color4B::WHITE;
 };
 
-// Where the design area lands on the target, in target pixels: the design point
-// (0, 0) maps to `origin` and a design unit is `scaleX` x `scaleY` pixels. Pixels
-// outside the design area (the letterbox bands) are cleared to black.
-struct Viewport {
-    int targetWidth = 640;
-    int targetHeight = 1136;
-    float originX = 0;
-    float originY = 0;
-    float scaleX = 1;
-    float scaleY = 1;
-};
-
 class Renderer {
 public:
     virtual ~Renderer() = default;
 
-    // Starts a frame on the current target: clears it to `clear` and sets the viewport.
+    // Starts a frame on the target: the design area is cleared to `clear`, the rest of
+    // the target (the bands) to opaque black, and every draw until endFrame is clipped
+    // to the design area.
     virtual void beginFrame(const Viewport& viewport, Color4B clear) = 0;
     virtual void endFrame() = 0;
 

@@ -11,7 +11,6 @@
 #include <algorithm>
 #include <climits>
 #include <cstdarg>
-#include <cstring>
 #include <functional>
 #include <optional>
 
@@ -65,9 +64,8 @@ public:
     void report(const char* format, ...) const __attribute__((format(printf, 2, 3))) {
         va_list args;
         va_start(args, format);
-        const std::string message = formatStringV(format, args);
+        _builder.reportV(_path, format, args);
         va_end(args);
-        _builder.report("%s: %s", _path.c_str(), message.c_str());
     }
 
     std::optional<bool> readBool(const char* field, const json& value) const {
@@ -148,7 +146,7 @@ public:
     ScrollView* const scrollView;
 
 private:
-    std::optional<int> clampInt(const char* field, int64_t value, int min, int max) const {
+    int clampInt(const char* field, int64_t value, int min, int max) const {
         if (value < min || value > max) {
             report("\"%s\" is out of range %d..%d: clamped", field, min, max);
             return static_cast<int>(std::clamp<int64_t>(value, min, max));
@@ -159,8 +157,6 @@ private:
     const LayoutBuilder& _builder;
     const std::string& _path;
 };
-
-
 
 struct Field {
     const char* name;
@@ -296,9 +292,17 @@ bool isFieldOf(const std::string& name, KindBit kind) {
 void LayoutBuilder::report(const char* format, ...) const {
     va_list args;
     va_start(args, format);
-    const std::string message = formatStringV(format, args);
+    reportV({}, format, args);
     va_end(args);
-    log("LayoutReader: %s: %s", _source.c_str(), message.c_str());
+}
+
+void LayoutBuilder::reportV(const std::string& path, const char* format, va_list args) const {
+    const std::string message = formatStringV(format, args);
+    if (path.empty()) {
+        log("LayoutReader: %s: %s", _source.c_str(), message.c_str());
+    } else {
+        log("LayoutReader: %s: %s: %s", _source.c_str(), path.c_str(), message.c_str());
+    }
 }
 
 RefPtr<Widget> LayoutBuilder::buildRoot(const json& object) const {

@@ -8,6 +8,7 @@
 
 #include <nlohmann/json_fwd.hpp>
 
+#include <cstdarg>
 #include <string>
 
 namespace eng::ui {
@@ -28,6 +29,9 @@ public:
 
     // One log line about the document.
     void report(const char* format, ...) const __attribute__((format(printf, 2, 3)));
+    // One log line about the widget at `path` (about the document when it is empty).
+    void reportV(const std::string& path, const char* format, va_list args) const
+        __attribute__((format(printf, 3, 0)));
 
 private:
     RefPtr<Widget> buildWidget(const nlohmann::json& object, const std::string& path, int depth) const;
