@@ -225,8 +225,8 @@ TEST(ScenarioStandImages, ImagesTheLayoutLacksAreSkippedWithALogLine) {
                         {2, {{"grayout", true}, {"blackout", true}, {"contents", "still here"}}}});
     stage.h.advance(0.7);
     stage.tap();
-    EXPECT_TRUE(stage.h.logged("no stand image \"imgLeftNobody\" for a fade-in"));
-    EXPECT_TRUE(stage.h.logged("no stand image \"imgLeftNobody\" for a black-out"));
+    EXPECT_TRUE(stage.h.logged("no image \"imgLeftNobody\" in the layout for a fade-in"));
+    EXPECT_TRUE(stage.h.logged("no image \"imgLeftNobody\" in the layout for a black-out"));
     eng::Node* right = stage.scene().scenarioLayer->getChildByName("imgRightMascot02");
     EXPECT_EQ(right->getColor(), (eng::Color3B{150, 150, 150}));
     EXPECT_EQ(shownText(stage.scene())->getString(), "still here");
