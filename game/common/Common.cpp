@@ -19,20 +19,13 @@
 #include "game/app/SaveData.h"
 #include "game/app/Sounds.h"
 #include "game/common/NotificationNames.h"
+#include "game/common/SceneKinds.h"
 #include "game/common/Settings.h"
 #include "game/platform/AdManager.h"
 #include "game/platform/Cobalto.h"
 #include "game/platform/LobiInterface.h"
 
 namespace {
-
-// The splash, loading and story scenes have no header, tick, sheets or raids.
-bool isTabScene(int sceneId) { return sceneId != kSceneLaunch && sceneId != kSceneStory; }
-
-// The screens other than home, which run a raid without drawing the enemy.
-bool isOffHomeTab(int sceneId) {
-    return sceneId == kSceneClass || sceneId == kSceneShop || sceneId == kSceneRecord;
-}
 
 constexpr int kMainMusic = 1;
 constexpr int kRaidMusic = 4;

@@ -28,6 +28,7 @@
 #include "engine/ui/EditBoxDelegate.h"
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 namespace eng {
@@ -351,6 +352,18 @@ private:
     void tutorialFadeEnd();
     // Makes letter `index` of the typewriter's `label` visible.
     void revealLetter(eng::Sprite* letter, int index, eng::Label* label);
+
+    // Steps of the growth tick: the production label's look while a boost runs or
+    // after it ends, and the raid timer after a return from the background.
+    void styleProductionLabel(eng::Label* label);
+    void rearmRaidAfterResume();
+    // The tab bar's height above the bottom of the screen, from the view's scale.
+    void placeTabBar();
+    // A tab button's touch-ended: scroll the current tab, or go to the tapped one.
+    void onTabTouched(int tab, eng::ui::Button* button);
+    // Fades the open dialog out and removes it, then runs `afterRemoval`; at once
+    // when no dialog is in the scene.
+    void removeDialogAfterFade(std::function<void()> afterRemoval);
 
     // ---- Tutorial.cpp ----
     // The step that the OK button of tutorial dialog `number` takes.

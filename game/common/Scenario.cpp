@@ -28,6 +28,7 @@
 #include "game/app/GameManager.h"
 #include "game/app/SaveData.h"
 #include "game/app/Sounds.h"
+#include "game/common/ChildWidget.h"
 #include "game/common/Common.h"
 #include "game/common/NodeSlots.h"
 #include "game/common/Settings.h"
@@ -91,10 +92,6 @@ constexpr float kBlackPanelFadeOut = 0.6f;
 constexpr float kStoryEndFade = 2.0f;
 constexpr float kEndingFade = 1.5f;
 constexpr int kEndingFromBoss = 1;
-
-eng::ui::Widget* childWidget(eng::Node* parent, const char* name) {
-    return parent ? dynamic_cast<eng::ui::Widget*>(parent->getChildByName(name)) : nullptr;
-}
 
 // The image `name` among the scenario layer's children (a stand image or the
 // background) for `command`; null, with a log line, when the layout has none.

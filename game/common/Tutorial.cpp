@@ -26,6 +26,7 @@
 #include "engine/ui/Widget.h"
 #include "game/app/SaveData.h"
 #include "game/app/Sounds.h"
+#include "game/common/ChildWidget.h"
 #include "game/common/Common.h"
 #include "game/common/NodeSlots.h"
 #include "game/common/Settings.h"
@@ -89,8 +90,8 @@ void Common::createTutorialDialog(int number) {
     if (!root) return;
     dialogRoot = root;
     positionFillDefference(root);
-    imgDialog = dynamic_cast<eng::ui::Widget*>(root->getChildByName("imgDialog"));
-    btnOk = imgDialog ? dynamic_cast<eng::ui::Button*>(imgDialog->getChildByName("btnOk")) : nullptr;
+    imgDialog = childWidget(root, "imgDialog");
+    btnOk = childWidget<eng::ui::Button>(imgDialog, "btnOk");
 
     if (imgDialog) {
         const eng::Size panel = imgDialog->getContentSize();

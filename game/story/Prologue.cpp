@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "engine/base/Log.h"
 #include "engine/core/Director.h"
 #include "engine/event/EventDispatcher.h"
 #include "engine/event/EventListenerTouchOneByOne.h"
@@ -10,6 +9,7 @@
 #include "engine/ui/LayoutReader.h"
 #include "engine/ui/Widget.h"
 #include "game/app/Sounds.h"
+#include "game/common/ChildWidget.h"
 #include "game/common/SceneFactory.h"
 #include "game/common/Settings.h"
 #include "game/common/Typewriter.h"
@@ -39,9 +39,7 @@ void Prologue::onEnterTransitionDidFinish() {
     storyLayout = eng::ui::LayoutReader::getInstance()->widgetFromJsonFile(kLayout);
     if (storyLayout) {
         positionFillDefference(storyLayout);
-        layoutText = dynamic_cast<eng::ui::Widget*>(
-            storyBackground() ? storyBackground()->getChildByName("layoutText") : nullptr);
-        if (!layoutText) eng::log("story: %s has no bg/layoutText; its pages are not shown", kLayout);
+        layoutText = childWidget(childWidget(storyLayout, "bg"), "layoutText");
         addChild(storyLayout, 0);
     }
     scenarioStart(kPrologueGroup, kPrologueNumber);

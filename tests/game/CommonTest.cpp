@@ -74,13 +74,13 @@ TEST(CommonConstruction, TabScenesGetHeaderSheetsAndRaidAnimationsOthersDoNot) {
         h.boot();
         h.log().clear();
         h.enterScene(c.sceneId, c.create);
-        EXPECT_EQ(h.logged("createNaviBar"), c.tabScene) << "sceneId " << c.sceneId;
         EXPECT_EQ(h.logged("animationInit"), c.tabScene) << "sceneId " << c.sceneId;
         // The last of the eight sheets.
         EXPECT_EQ(eng::SpriteFrameCache::getInstance()->getSpriteFrameByName("06_lv01_on.png") != nullptr, c.tabScene)
             << "sceneId " << c.sceneId;
         Common* layer = h.runningLayer();
         ASSERT_NE(layer, nullptr);
+        EXPECT_EQ(layer->getChildByTag(2001) != nullptr, c.tabScene) << "header, sceneId " << c.sceneId;
         EXPECT_EQ(layer->classDialogSheet02 != nullptr, c.tabScene);
         EXPECT_EQ(layer->animationCache, eng::AnimationCache::getInstance());
         EXPECT_EQ(layer->keyValueStore, &h.store());
@@ -96,9 +96,9 @@ TEST(CommonConstruction, BoostCountdownRunsEverySecondOnlyWhileABoostIsStored) {
         h.enterScene(kSceneShop, &ShopScene::createScene);
         h.log().clear();
         h.advance(0.95);
-        EXPECT_FALSE(h.logged("boostItemTimeCount"));
+        EXPECT_FALSE(h.logged("Boost残り:"));
         h.advance(0.05);
-        EXPECT_EQ(h.logged("boostItemTimeCount"), boost != 0) << "is_boost " << boost;
+        EXPECT_EQ(h.logged("Boost残り:"), boost != 0) << "is_boost " << boost;
     }
 }
 
