@@ -11,6 +11,7 @@
 #include "engine/gfx/Sprite.h"
 #include "engine/gfx/SpriteFrameCache.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Widget.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Layout.h"
 #include "game/app/SaveData.h"
@@ -35,21 +36,15 @@ eng::Label* dialogLabel(eng::Node* panel) {
     return nullptr;
 }
 
-// A stage whose scene stands in for the screens around the tutorial: a courtyard and
-// the four tab buttons, disabled as they are before the tutorial's end.
+// A stage whose scene has the tab bar of the home tab (its four tabs disabled, as
+// before the tutorial's end) and stands in for the home screen's courtyard.
 struct TutorialStage : StoryStage {
     TutorialStage() {
         enterStage();
         Common& s = scene();
+        s.createTabBar(Common::kTabHome);
         s.imgSquare = eng::ui::ImageView::create();
-        s.footerRoot = eng::ui::Widget::create();
         s.addChild(s.imgSquare);
-        s.addChild(s.footerRoot);
-        for (eng::RefPtr<eng::ui::Button>* tab : {&s.btnHome, &s.btnChara, &s.btnShop, &s.btnRecord}) {
-            *tab = eng::ui::Button::create();
-            (*tab)->setEnabled(false);
-            s.footerRoot->addChild(*tab);
-        }
     }
     void setProgress(int progress) { h.store().setIntegerForKey(SaveData::kTutorialProgress, progress); }
     int progress() { return h.store().getIntegerForKey(SaveData::kTutorialProgress, -1); }
@@ -138,6 +133,22 @@ TEST(TutorialDialog, EachOkTakesItsStepOnceEvenWhenTappedTwice) {
         EXPECT_EQ(arrow->getRotation(), 180);
         EXPECT_EQ(arrow->getLocalZOrder(), 1500);
     }
+}
+
+TEST(TutorialDialog, AfterDialogFoursOkTheClassTabLeadsToTheClassScreen) {
+    TutorialStage stage;
+    stage.scene().releasingClass = 1;
+    stage.scene().createTutorialDialog(4);
+    stage.h.advance(0.2);
+    ASSERT_TRUE(stage.h.tap("**/btnChara"));
+    stage.h.step();
+    EXPECT_EQ(stage.h.runningSceneClass(), "story::test::StageScene");
+    ASSERT_TRUE(stage.tapOk());
+    stage.h.advance(0.2);
+    ASSERT_TRUE(stage.h.tap("**/btnChara"));
+    stage.h.step();
+    EXPECT_EQ(stage.h.runningSceneClass(), "ClassScene");
+    EXPECT_EQ(GameManager::getInstance()->sceneId, kSceneClass);
 }
 
 TEST(TutorialDialog, DialogThreesOkOpensDialogFourHalfASecondLater) {
