@@ -11,7 +11,6 @@
 #include "game/app/GameManager.h"
 #include "game/app/SaveData.h"
 #include "game/app/SplashScene.h"
-#include "game/common/NotBuiltYet.h"
 #include "game/common/Settings.h"
 #include "game/platform/AdManager.h"
 #include "game/platform/Cobalto.h"
@@ -67,8 +66,6 @@ bool GameApplication::onLaunchFinished() {
     return true;
 }
 
-void GameApplication::onEnterBackground() { logNotBuiltYet("onEnterBackground"); }
-
 void GameApplication::onEnterForeground() {
     eng::Director::getInstance()->startAnimation();
     if (!store().getBoolForKey(SaveData::kTutorialEnd, false)) return;
@@ -110,28 +107,6 @@ void GameApplication::localNotificationCancel() {
         LocalNotification::cancel(tag);
     }
     LocalNotification::cancel(kLocalNoticeDailyReminder);
-}
-
-void GameApplication::setRaidData() { logNotBuiltYet("setRaidData"); }
-
-bool GameApplication::isLeapYear(int) {
-    logNotBuiltYet("isLeapYear");
-    return false;
-}
-
-std::string GameApplication::getDateFormatString(int) {
-    logNotBuiltYet("getDateFormatString");
-    return {};
-}
-
-int GameApplication::getDateHour(int) {
-    logNotBuiltYet("getDateHour");
-    return 0;
-}
-
-int GameApplication::getHourTime(int) {
-    logNotBuiltYet("getHourTime");
-    return 0;
 }
 
 eng::ValueMap GameApplication::getSettings() { return Settings::load(); }

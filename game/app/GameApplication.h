@@ -17,6 +17,7 @@
 // The tags of the local notifications: 1 to 3 raid warnings, 555 the daily reminder.
 enum LocalNoticeTag {
     kLocalNoticeFirstRaid = 1,
+    kLocalNoticeLastRaid = 3,
     kLocalNoticeDailyReminder = 555,
 };
 
@@ -32,14 +33,20 @@ public:
     GameApplication();
     ~GameApplication() override;
 
-    // Background notification schedule and its date helpers (UTC+9).
+    // The date helpers of the notification schedule and the offline replay, all at
+    // UTC+9 whatever the device's time zone (GameApplicationBackground.cpp).
     virtual bool isLeapYear(int year);
+    // "MM/DD hh:mm" (month, day, hour, minute) of that moment.
     virtual std::string getDateFormatString(int epochSeconds);
+    // The hour (0 to 23) of the moment `offsetSeconds` from now.
     virtual int getDateHour(int offsetSeconds);
+    // Seconds from now to the next full `hour` o'clock (1 to 86,400); logs the time
+    // now and the wait.
     virtual int getHourTime(int hour);
     // Cancels the raid warnings (tags 1 to notice/local_notice_count) and the daily reminder.
     virtual void localNotificationCancel();
-    // Replays the production and the raids of the time spent in the background.
+    // Replays the production and the raids of the time spent in the background, once
+    // per pause (OfflineReplay.cpp).
     virtual void setRaidData();
     // Writes the first-run defaults; a finished tutorial keeps every value.
     virtual void initGameData();
@@ -47,6 +54,8 @@ public:
     virtual void initAds(eng::Vec2 windowSize, float bannerY, float scale);
 
     bool onLaunchFinished() override;
+    // Stops the frame loop, records when the app left, drops the live raid and books
+    // the daily reminder and the warnings of the raids to come while it is closed.
     void onEnterBackground() override;
     void onEnterForeground() override;
 
@@ -54,4 +63,9 @@ public:
     static eng::ValueMap getSettings();
     // Called on the game thread when the ad-settings request has finished.
     static void loadCobaltoCallBack(int status);
+
+private:
+    // Draws the arrival times of the raids of the time away, stores them for the
+    // offline replay and books the warnings of the first ones.
+    void raidNoticeSchedule(const eng::ValueMap& notice);
 };
