@@ -13,6 +13,8 @@
 #include "engine/ui/Widget.h"
 #include "game/app/GameManager.h"
 #include "game/app/SaveData.h"
+#include "game/scenes/record/RecordScene.h"
+#include "tests/game/RecordScreen.h"
 #include "tests/game/StoryStage.h"
 
 namespace {
@@ -68,6 +70,28 @@ TEST(Prologue, LeadsHomeTheFirstTimeAndBackToTheRecordScreenOnAReplay) {
         EXPECT_FLOAT_EQ(fade->getDuration(), 2.0f);
         EXPECT_EQ(stage.h.runningSceneClass(), c.nextScene);
     }
+}
+
+TEST(Prologue, ReplayedFromTheRecordScreenItReturnsThere) {
+    game::test::RecordScreen screen;
+    screen.store().setBoolForKey(SaveData::kShowPrologue, true);
+    RecordScene& record = screen.show();
+    screen.scrollToTheGrid(record);
+    screen.tapNode(game::test::RecordScreen::slotButton(record, 13));
+    ASSERT_TRUE(screen.h.runUntil([&] { return screen.h.runningSceneClass() == "Prologue"; }, 0.1));
+    screen.h.advance(1.6);  // the fade from the record screen
+    auto* prologue = dynamic_cast<Prologue*>(screen.h.runningLayer());
+    ASSERT_NE(prologue, nullptr);
+    ASSERT_NE(prologue->scenarioTouchListener, nullptr);
+    for (int taps = 0; prologue->scenarioTouchListener->isRegistered() && taps < 60; ++taps) {
+        screen.h.tapAt({320, 568});
+    }
+    screen.h.advance(0.35);
+    EXPECT_EQ(screen.h.runningSceneClass(), "RecordScene");
+    EXPECT_EQ(GameManager::getInstance()->sceneId, kSceneRecord);
+    auto* fade = dynamic_cast<eng::TransitionScene*>(eng::Director::getInstance()->getRunningScene());
+    ASSERT_NE(fade, nullptr);
+    EXPECT_FLOAT_EQ(fade->getDuration(), 2.0f);
 }
 
 // The page player with a test script in prologue/scenario.
