@@ -232,8 +232,9 @@ public:
     void screenShotTrimming();
     // Gives `btnTwitter` and `btnFacebook` their share handlers.
     void setShareBtnEvent();
-    // The share-finished report from the Java side (any thread): "startShareBoost"
-    // is posted on the game thread.
+    // The share-finished report: logs and posts "startShareBoost". The native
+    // callback hands the report over from whichever thread the Java side calls on, so
+    // this runs, and the notification is observed, on the game thread.
     static void postShareCallBack();
     // Fetches a newer settings tree into the writable directory.
     void downloadSettingPlist();

@@ -20,7 +20,7 @@
 #include "game/common/SceneFactory.h"
 #include "game/common/Settings.h"
 #include "game/common/StorePage.h"
-#include "game/scenes/class/BuyDialog.h"
+#include "game/common/BuyDialog.h"
 #include "game/scenes/class/ClassSettings.h"
 #include "game/scenes/class/ReleaseState.h"
 

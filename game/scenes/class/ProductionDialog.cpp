@@ -14,7 +14,7 @@
 #include "game/common/SafeFormat.h"
 #include "game/common/Settings.h"
 #include "game/platform/GoogleAnalytics.h"
-#include "game/scenes/class/BuyDialog.h"
+#include "game/common/BuyDialog.h"
 #include "game/scenes/class/ClassScene.h"
 #include "game/scenes/class/ClassSettings.h"
 #include "game/scenes/class/ReleaseState.h"

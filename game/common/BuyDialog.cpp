@@ -1,4 +1,4 @@
-#include "game/scenes/class/BuyDialog.h"
+#include "game/common/BuyDialog.h"
 
 #include <algorithm>
 #include <cstdint>

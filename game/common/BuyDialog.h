@@ -1,9 +1,10 @@
 #pragma once
-// The pieces the class screen's two buy dialogs (a class level, a production item)
-// are made of: the shared layout "uilayout/Dialog.json" kept in the scene base's
-// dialog members, the picture of what is sold, the black centred texts, the two pay
-// buttons (with the count, "btnPowerUp"; with hearts, "btnHeart") and the close
-// button, and the name that changes when the purchase succeeds.
+// The pieces the buy dialogs of the class screen (a class level, a production item)
+// and of the shop (boosts, removals, shields, class items) are made of: the shared
+// layout "uilayout/Dialog.json" kept in the scene base's dialog members, the picture
+// of what is sold, the black centred texts, the two pay buttons (with the count,
+// "btnPowerUp" on the class screen; with hearts, "btnHeart") and the close button,
+// and the name that changes when the purchase succeeds.
 
 #include <string>
 
