@@ -49,6 +49,26 @@ std::optional<Image> decodeStream(SDL_RWops* stream, const char* what) {
     return image;
 }
 
+// Whether PNG bytes run in whole chunks up to the end chunk. The decoder does not
+// notice a stream that stops short and can go on reading the same bytes for ever,
+// so PNG bytes that are cut off never reach it.
+bool holdsWholePngChunks(std::span<const uint8_t> bytes) {
+    constexpr size_t kChunkFrame = 12;  // length, type, CRC
+    size_t at = kPngSignature.size();
+    while (bytes.size() - at >= kChunkFrame) {
+        const uint32_t length = readBigEndian32(bytes.data() + at);
+        if (length > bytes.size() - at - kChunkFrame) return false;
+        const bool endChunk = std::memcmp(bytes.data() + at + 4, "IEND", 4) == 0;
+        at += kChunkFrame + length;
+        if (endChunk) return true;
+    }
+    return false;
+}
+
+bool startsLikePng(std::span<const uint8_t> bytes) {
+    return bytes.size() >= kPngSignature.size() && std::equal(kPngSignature.begin(), kPngSignature.end(), bytes.begin());
+}
+
 }  // namespace
 
 Image::Image(int width, int height, std::vector<uint8_t> rgba) {
@@ -65,6 +85,10 @@ std::optional<Image> Image::decodeFile(const std::string& path) {
 }
 
 std::optional<Image> Image::decode(std::span<const uint8_t> bytes) {
+    if (startsLikePng(bytes) && !holdsWholePngChunks(bytes)) {
+        log("Image: cannot decode PNG data: it stops before its end chunk");
+        return std::nullopt;
+    }
     return decodeStream(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), "PNG data");
 }
 

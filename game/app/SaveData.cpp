@@ -31,9 +31,9 @@ double countValue(std::string_view text) { return eng::parseLeadingDouble(std::s
 
 int64_t countIntegerPart(std::string_view text) { return eng::parseLeadingInteger(std::string(text).c_str()); }
 
-std::string countTextFromDouble(double value) {
-    return eng::formatString("%Lf", static_cast<long double>(value));
-}
+std::string countTextFromDouble(double value) { return countTextFromLongDouble(value); }
+
+std::string countTextFromLongDouble(long double value) { return eng::formatString("%Lf", value); }
 
 std::string countTextFromInteger(int64_t value) { return std::to_string(value); }
 

@@ -91,6 +91,7 @@ inline constexpr char kNoRaidDatetime[] = "00/00 00:00";
 double countValue(std::string_view text);
 int64_t countIntegerPart(std::string_view text);
 std::string countTextFromDouble(double value);    // "%Lf": six decimals, no grouping, no exponent
+std::string countTextFromLongDouble(long double value);  // the same, for sums kept exact beyond 2^53
 std::string countTextFromInteger(int64_t value);  // the decimal text of the value
 
 // The same on a key of the store; a key never written reads as "0".

@@ -10,12 +10,15 @@
 // file by role:
 //   Common.cpp    members, construction, destruction, interstitials, the edit-box delegate
 //   Chrome.cpp    header bar, growth tick, boost countdown, tab bar and badges
-//   Dialogs.cpp   dialog kit, confirm protocol, video-reward offer
+//   Dialogs.cpp   dialog kit, confirm protocol
 //   Tutorial.cpp  the tutorial's dialogs, their steps and the pointing arrow
+//   MovieOffer.cpp  the rewarded-video offer and its reward
 //   Rules.cpp     production formula, prices, reincarnation, raid timer and attacks
 //   Scenario.cpp  the scenario player
 //   Format.cpp    numbers, labels, line heights, date stamps
-//   Share.cpp     screenshot, share buttons, settings and font fetch, promotion row
+//   Share.cpp     screenshot, share buttons
+//   ContentFetch.cpp  the settings and font fetch
+//   PromotionRow.cpp  the promotion icon row
 //
 // Derived scenes override `init` and `onEnterTransitionDidFinish` and call these
 // operations directly; Common declares no virtual operations of its own. Widget
@@ -182,7 +185,7 @@ public:
     // A new looping arrow, turned by `rotation` degrees, not added anywhere.
     eng::RefPtr<eng::Node> getArrowAnimation(float rotation);
 
-    // ---- Dialogs.cpp: video-reward offer ----
+    // ---- MovieOffer.cpp: video-reward offer ----
     // Opens the rewarded-video offer.
     void createMovieDialog(float dt);
     // The observer of "movie_show": grants the video's reward.
@@ -236,10 +239,12 @@ public:
     // callback hands the report over from whichever thread the Java side calls on, so
     // this runs, and the notification is observed, on the game thread.
     static void postShareCallBack();
+    // ---- ContentFetch.cpp ----
     // Fetches a newer settings tree into the writable directory.
     void downloadSettingPlist();
     // Fetches a newer bitmap font (".fnt" and ".png") into the writable directory.
     void downloadNewestFont();
+    // ---- PromotionRow.cpp ----
     // Lays the row of four promotion icons onto `layer`.
     void showFoxdenIcon(eng::Node* layer);
     // A promotion icon's tap: opens the page of the icon in the sender's slot.

@@ -1,5 +1,4 @@
-// The dialogs of every screen: the dialog kit and the confirm protocol, and the
-// rewarded-video offer.
+// The dialogs of every screen: the dialog kit and the confirm protocol.
 //
 // One dialog is open at a time, in `dialogRoot` (scene slot kDialogRoot); a confirm
 // layer can stack over it (kConfirmLayer). Buttons act on touch-ended and disable
@@ -22,8 +21,8 @@
 #include "game/app/Sounds.h"
 #include "game/common/ChildWidget.h"
 #include "game/common/Common.h"
+#include "game/common/DialogParts.h"
 #include "game/common/NodeSlots.h"
-#include "game/common/NotBuiltYet.h"
 #include "game/common/NotificationNames.h"
 #include "game/common/Settings.h"
 
@@ -82,31 +81,6 @@ void hide(eng::Node* node) {
 // The line height of the message and confirm texts, for the label kind in use.
 float messageLineHeight() { return GameManager::getInstance()->fontMode == 1 ? 65.0f : 36.0f; }
 
-// A black text centred in lines of `width`, placed by `anchor` at `position`.
-void addDialogText(eng::Node* panel, const std::string& text, int size, float width, const eng::Vec2& anchor,
-                   const eng::Vec2& position, float lineHeight) {
-    eng::RefPtr<eng::Label> label = Common::createWithFont(text, Common::kFontFile, size);
-    if (!label || !panel) return;
-    label->setWidth(width);
-    label->setAlignment(eng::TextHAlignment::CENTER);
-    label->setColor(eng::Color3B::BLACK);
-    if (lineHeight > 0) label->setLineHeight(lineHeight);
-    label->setAnchorPoint(anchor);
-    label->setPosition(position);
-    panel->addChild(label);
-}
-
-// On touch-ended: plays `sound`, disables the button for good, then runs `action`.
-void onTapped(eng::ui::Button* button, int sound, std::function<void()> action) {
-    if (button == nullptr) return;
-    button->addTouchEventListener([button, sound, action = std::move(action)](eng::Ref*, eng::ui::TouchEventType type) {
-        if (type != eng::ui::TouchEventType::ENDED) return;
-        Sounds::playSE(sound);
-        button->setEnabled(false);
-        action();
-    });
-}
-
 // Fades `node` out, removes it from its parent, then runs `afterRemoval`.
 void fadeOutAndRemove(eng::Node* node, std::function<void()> afterRemoval) {
     node->runAction(eng::Sequence::create(eng::FadeOut::create(kDialogFadeSeconds),
@@ -164,7 +138,7 @@ void Common::createNormalDialog(std::string text) {
         addDialogText(imgDialog, text, kMessageTextSize, panel.width - 20, eng::Vec2(0.5f, 0.5f),
                       eng::Vec2(panel.width / 2, panel.height / 2 + 20), messageLineHeight());
     }
-    onTapped(btnClose, kCloseSound, [this] { hideDialog(); });
+    onButtonTapped(btnClose, kCloseSound, [this] { hideDialog(); });
     addChild(dialogRoot, slots::kDialogRoot.z, slots::kDialogRoot.tag);
     showDialog();
 }
@@ -176,7 +150,7 @@ void Common::createDialog(int kind, std::string text) {
     keepAsOpenDialog(*this, dialog);
     hide(btnClose);
     if (kind == kDialogReincarnation) {
-        onTapped(btnYes, kConfirmSound, [this] {
+        onButtonTapped(btnYes, kConfirmSound, [this] {
             dialogBusy = false;
             hideDialog();
             reincarnation();
@@ -187,7 +161,7 @@ void Common::createDialog(int kind, std::string text) {
         addDialogText(imgDialog, text, kChoiceTextSize, panel.width - 50, eng::Vec2(0.5f, 0),
                       eng::Vec2(panel.width / 2, panel.height / 2 + 50), 0);
     }
-    onTapped(btnNo, kCloseSound, [this] {
+    onButtonTapped(btnNo, kCloseSound, [this] {
         dialogBusy = false;
         hideDialog();
     });
@@ -207,7 +181,7 @@ void Common::createConfirmDialog(std::string text, std::string action) {
                       eng::Vec2(panel.width / 2, panel.height / 2 + 20), messageLineHeight());
     }
     eng::Node* layer = confirmLayer.root.get();
-    onTapped(confirmLayer.yes, kCloseSound, [this, layer, action = std::move(action)] {
+    onButtonTapped(confirmLayer.yes, kCloseSound, [this, layer, action = std::move(action)] {
         layer->runAction(eng::Sequence::create(
             eng::FadeOut::create(kDialogFadeSeconds), eng::CallFunc::create([this, layer, action] {
                 if (confirmDisablesActionButton(action) && dialogActionButton) dialogActionButton->setEnabled(false);
@@ -217,7 +191,7 @@ void Common::createConfirmDialog(std::string text, std::string action) {
                 eng::NotificationCenter::getInstance()->postNotification(action);
             })));
     });
-    onTapped(confirmLayer.no, kCloseSound, [layer] { fadeOutAndRemove(layer, nullptr); });
+    onButtonTapped(confirmLayer.no, kCloseSound, [layer] { fadeOutAndRemove(layer, nullptr); });
     addChild(layer, slots::kConfirmLayer.z, slots::kConfirmLayer.tag);
     layer->setOpacity(0);
     layer->runAction(eng::FadeIn::create(kDialogFadeSeconds));
@@ -264,7 +238,3 @@ void Common::canNotReleased() {
 }
 
 void Common::callCreateNormalDialog(float) { createNormalDialog(Settings::getString(settings, "dialog/movie_res")); }
-
-void Common::createMovieDialog(float) { logNotBuiltYet("createMovieDialog"); }
-
-void Common::callMovieDialog(eng::Ref*) { logNotBuiltYet("callMovieDialog"); }

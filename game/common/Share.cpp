@@ -1,5 +1,5 @@
-// Sharing and fetching: the screenshot and its crop, the share buttons and the
-// share-finished report, the settings and font fetch, the promotion icon row.
+// Sharing: the screenshot and its crop, the share buttons and the share-finished
+// report.
 
 #include "engine/base/Log.h"
 #include "engine/core/Director.h"
@@ -82,15 +82,3 @@ void Common::postShareCallBack() {
     eng::log("share callback");
     eng::NotificationCenter::getInstance()->postNotification(notice::kStartShareBoost);
 }
-
-void Common::downloadSettingPlist() { logNotBuiltYet("downloadSettingPlist"); }
-
-void Common::downloadNewestFont() { logNotBuiltYet("downloadNewestFont"); }
-
-void Common::showFoxdenIcon(eng::Node*) { logNotBuiltYet("showFoxdenIcon"); }
-
-void Common::tapIcon(eng::Ref*) { logNotBuiltYet("tapIcon"); }
-
-void Common::initUserGameData(int) {}
-
-void Common::resoucePreload(int) {}

@@ -82,11 +82,15 @@ TEST_F(ImageTest, BadDataGivesNothingAndOneLogLine) {
         const char* what;
         std::string data;
     };
+    // A text chunk announcing 1000 bytes after the header, of which 100 arrive.
+    const std::string cutText = png.substr(0, 33) + std::string("\0\0\x03\xe8tEXt", 8) + std::string(100, 'x');
     const Case cases[] = {
         {"empty", ""},
         {"not a picture", "hello, world"},
         {"cut inside the pixel data", png.substr(0, png.size() - 20)},
         {"cut inside the header", png.substr(0, 20)},
+        {"cut inside a text chunk", cutText},
+        {"cut before the end chunk", png.substr(0, png.size() - 12)},
     };
     for (const Case& c : cases) {
         clearLog();

@@ -323,10 +323,11 @@ TEST(CommonConstruction, ObserversDieWithTheirScene) {
     GameHarness& h = game.h;
     h.enterScene(kSceneClass, &ClassScene::createScene);
     h.enterScene(kSceneShop, &ShopScene::createScene);
-    h.log().clear();
+    // Only the running scene still observes: the video's reward is granted once.
+    h.store().setStringForKey(SaveData::kFecundity, "1");
+    h.store().setStringForKey(SaveData::kCurrentCount, "1000");
     eng::NotificationCenter::getInstance()->postNotification(notice::kMovieShow);
-    const auto lines = h.log().messages();
-    EXPECT_EQ(std::count(lines.begin(), lines.end(), "callMovieDialog is not built yet"), 1);
+    EXPECT_EQ(SaveData::getCountIntegerPart(h.store(), SaveData::kCurrentCount), 1200);
 }
 
 TEST(CommonConstruction, LayoutsHangFromTheTopLeftCornerOfTheWindow) {

@@ -3,13 +3,14 @@
 #include "tools/artgen/Color.h"
 #include "tools/artgen/Creatures.h"
 #include "tools/artgen/Door.h"
+#include "tools/artgen/PromotionTables.h"
 #include "tools/artgen/Scenery.h"
 #include "tools/artgen/Sheets.h"
 
 namespace artgen {
 
 void addPromotionArt(FrameCatalog& catalog) {
-    for (int i = 0; i <= 10; ++i)
+    for (int i = 0; i < kPromotionIconCount; ++i)
         catalog.add(sheets::promotion, {"icons/" + twoDigits(i) + ".png", 114, 114, [i](Image& img, ArtContext& ctx) {
                                             Painter p(img);
                                             const Rgba fill = fromHsv(static_cast<float>(i) * 33.0f, 0.6f, 0.9f);

@@ -12,6 +12,7 @@
 #include "tools/artgen/ItemArt.h"
 #include "tools/artgen/LayoutArt.h"
 #include "tools/artgen/PngWriter.h"
+#include "tools/artgen/PromotionTables.h"
 #include "tools/artgen/SettingsInput.h"
 #include "tools/artgen/SheetWriter.h"
 #include "tools/artgen/Sheets.h"
@@ -101,6 +102,10 @@ void Generator::generate(const std::set<Output>& outputs, std::ostream& log) con
             writeSheet(sheet, context, assetsDir());
             log << "wrote " << sheet.path << ".plist (" << sheet.frames.size() << " frames)\n";
         }
+    if (outputs.contains(Output::Sheets)) {
+        writePromotionTables(assetsDir());
+        log << "wrote iconUrl.plist and iconString.plist\n";
+    }
     if (outputs.contains(Output::Splash)) {
         writePng(drawSplash(context), assetsDir() / "splash_1136_h.png");
         log << "wrote splash_1136_h.png\n";

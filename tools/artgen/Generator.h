@@ -1,7 +1,7 @@
 #pragma once
 // Runs the whole generation: reads the inputs (the settings tree, the game's sources,
 // the layout-art manifest), builds the frame catalog and writes every output under
-// assets/ (sheets, splash, font, armatures, sounds).
+// assets/ (sheets with the promotion row's tables, splash, font, armatures, sounds).
 
 #include "tools/artgen/FrameCatalog.h"
 

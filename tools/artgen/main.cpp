@@ -14,8 +14,9 @@ namespace {
 
 const char* const kDescription = R"(artgen: draws the game's placeholder content into <root>/assets.
 
-Writes: every sprite sheet (.plist + .png) under assets/uilayout/ and assets/icon-114,
-the splash picture assets/splash_1136_h.png, the bitmap font assets/fonts/tesk_50.fnt
+Writes: every sprite sheet (.plist + .png) under assets/uilayout/ and assets/icon-114
+(with the promotion icons' pages and captions, assets/iconUrl.plist and
+assets/iconString.plist), the splash picture assets/splash_1136_h.png, the bitmap font assets/fonts/tesk_50.fnt
 with its page PNG(s), the armatures assets/uilayout/animation/*.ExportJson, and the
 sound table assets/sounds.plist with assets/sounds/*.wav.
 

@@ -94,6 +94,7 @@ eng::test::TestEngineOptions GameHarness::engineOptions(const GameHarnessOptions
             return std::make_unique<eng::SqliteKeyValueStore>(writablePath + "save.sqlite");
         };
     }
+    if (options.realNetwork) return engineOptions;
     engineOptions.addServices = [&network](eng::EngineServices& services) {
         auto transport = std::make_unique<ScriptedHttpTransport>();
         network = transport.get();

@@ -48,6 +48,9 @@ struct GameHarnessOptions {
     uint64_t randomSeed = 1;
     // A SQLite store in the writable directory instead of the in-memory one.
     bool sqliteStore = false;
+    // The engine's own HTTP transport (libcurl) instead of the scripted network, for
+    // tests against a server of tests/support/http/; `network()` is then unavailable.
+    bool realNetwork = false;
 };
 
 class GameHarness {
@@ -99,6 +102,7 @@ public:
     // The names of the Java methods called so far, in order.
     std::vector<std::string> javaMethodsCalled();
     eng::RecordingAudio& audio() { return _engine.audio(); }
+    // The scripted network (not with GameHarnessOptions::realNetwork).
     ScriptedHttpTransport& network() { return *_network; }
     eng::ManualWallClock& wallClock() { return _engine.wallClock(); }
     eng::ScriptedRandom& random() { return _engine.random(); }

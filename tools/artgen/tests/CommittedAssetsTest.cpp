@@ -6,6 +6,7 @@
 #include "tools/artgen/FileOutput.h"
 #include "tools/artgen/Generator.h"
 #include "tools/artgen/GlyphRasterizer.h"
+#include "tools/artgen/PromotionTables.h"
 #include "tools/artgen/SettingsInput.h"
 #include "tools/artgen/SoundBank.h"
 
@@ -95,6 +96,14 @@ TEST(CommittedAssets, ArmaturesAndSoundTableAreCurrent) {
     ASSERT_TRUE(readFile(kRoot / "assets" / "sounds.plist", text));
     EXPECT_EQ(text, soundTablePlist()) << kRerun;
     for (const SoundEntry& e : soundEntries()) EXPECT_TRUE(fs::exists(kRoot / "assets" / e.file)) << e.file << kRerun;
+}
+
+TEST(CommittedAssets, PromotionTablesAreCurrent) {
+    std::string text;
+    ASSERT_TRUE(readFile(kRoot / "assets" / "iconUrl.plist", text)) << kRerun;
+    EXPECT_EQ(text, promotionPagesPlist()) << kRerun;
+    ASSERT_TRUE(readFile(kRoot / "assets" / "iconString.plist", text)) << kRerun;
+    EXPECT_EQ(text, promotionCaptionsPlist()) << kRerun;
 }
 
 } // namespace
