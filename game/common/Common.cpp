@@ -118,25 +118,26 @@ void Common::rollPageTransitionInterstitial() {
         keyValueStore->getBoolForKey(SaveData::kDidFinishLaunching, false) || !isTabScene(sceneId)) {
         return;
     }
-    // A mediation frequency other than 0 replaces the settings' chance (a missing
-    // slot reads Cobalto::kAbsent, below 0: no ad).
-    const auto chance = [this](const char* settingsKey, int slot) {
-        const int frequency = Cobalto::getFrequency(kInterstitialAdType, slot);
-        return frequency != 0 ? frequency : Settings::getInt(adFrequency, settingsKey);
-    };
     if (keyValueStore->getBoolForKey(SaveData::kRaidNow, false) && sceneId == kSceneHome) {
-        if (roll < chance("RAID_NOW", kInterstitialTabChangeDuringRaid)) {
+        if (roll < interstitialChance("RAID_NOW", kInterstitialTabChangeDuringRaid)) {
             showInterstitial(kInterstitialTabChangeDuringRaid);
             eng::log("襲撃時インタースティシャル:%d", roll + 1);
         }
         return;
     }
-    const int bonus =
-        keyValueStore->getIntegerForKey(SaveData::kReincarnation, 0) >= 1 ? 11 : getReleaseClass();
-    if (roll < chance("PAGE_TRANSITION", kInterstitialTabChange) + bonus) {
+    if (roll < interstitialChance("PAGE_TRANSITION", kInterstitialTabChange) + interstitialProgressBonus()) {
         showInterstitial(kInterstitialTabChange);
         eng::log("遷移時インタースティシャル:%d", roll + 1);
     }
+}
+
+int Common::interstitialChance(const char* adFrequencyKey, int slot) {
+    const int frequency = Cobalto::getFrequency(kInterstitialAdType, slot);
+    return frequency != 0 ? frequency : Settings::getInt(adFrequency, adFrequencyKey);
+}
+
+int Common::interstitialProgressBonus() {
+    return keyValueStore->getIntegerForKey(SaveData::kReincarnation, 0) >= 1 ? 11 : getReleaseClass();
 }
 
 void Common::sendRankingAfterLaunch() {

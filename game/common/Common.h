@@ -96,6 +96,13 @@ public:
     // random 0.3 to 0.6 s; the wait is an action of the scene, so a scene that is
     // replaced first shows none.
     void showInterstitial(int slot);
+    // The chance in percent of an interstitial at `slot` (InterstitialSlot): the
+    // ad-mediation frequency of type "3" at that slot when it is not 0 (a missing slot
+    // reads below 0: no ad), else adFrequency[`adFrequencyKey`].
+    int interstitialChance(const char* adFrequencyKey, int slot);
+    // What the player's progress adds to an interstitial chance: 11 once reincarnated,
+    // else the number of classes owned.
+    int interstitialProgressBonus();
 
     // The edit-box delegate: each only logs.
     void editBoxEditingDidBegin(eng::ui::EditBox* editBox) override;

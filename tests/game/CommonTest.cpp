@@ -75,9 +75,12 @@ TEST(CommonConstruction, TabScenesGetHeaderSheetsAndRaidAnimationsOthersDoNot) {
         h.log().clear();
         h.enterScene(c.sceneId, c.create);
         EXPECT_EQ(h.logged("animationInit"), c.tabScene) << "sceneId " << c.sceneId;
-        // The last of the eight sheets.
-        EXPECT_EQ(eng::SpriteFrameCache::getInstance()->getSpriteFrameByName("06_lv01_on.png") != nullptr, c.tabScene)
-            << "sceneId " << c.sceneId;
+        // The last of the eight sheets (the loading scene loads every sheet itself).
+        if (c.sceneId != kSceneLaunch) {
+            EXPECT_EQ(eng::SpriteFrameCache::getInstance()->getSpriteFrameByName("06_lv01_on.png") != nullptr,
+                      c.tabScene)
+                << "sceneId " << c.sceneId;
+        }
         Common* layer = h.runningLayer();
         ASSERT_NE(layer, nullptr);
         EXPECT_EQ(layer->getChildByTag(2001) != nullptr, c.tabScene) << "header, sceneId " << c.sceneId;
@@ -112,7 +115,8 @@ TEST(CommonConstruction, RaidRestoreRearmsTheRemainingDelayOnTheOtherTabs) {
         {kSceneClass, &ClassScene::createScene, true},
         {kSceneShop, &ShopScene::createScene, true},
         {kSceneRecord, &RecordScene::createScene, true},
-        {kSceneHome, &MainScene::createScene, false},  // the home screen arms its own raid
+        // The home screen arms the same remainder itself, and only once: the base leaves it alone.
+        {kSceneHome, &MainScene::createScene, true},
     };
     for (const Case& c : cases) {
         PlayingGame game;
@@ -125,7 +129,9 @@ TEST(CommonConstruction, RaidRestoreRearmsTheRemainingDelayOnTheOtherTabs) {
 
         EXPECT_EQ(h.store().getIntegerForKey(SaveData::kRaidSchedule, 0), c.restores ? 1100 : 1000);
         EXPECT_EQ(h.store().getIntegerForKey(SaveData::kRaidScheduleTime, 0), c.restores ? 200 : 300);
-        EXPECT_EQ(h.logged("敵襲撃まで:200秒"), c.restores) << "sceneId " << c.sceneId;
+        const std::vector<std::string> lines = h.log().messages();
+        EXPECT_EQ(std::count(lines.begin(), lines.end(), "敵襲撃まで:200秒"), c.restores ? 1 : 0)
+            << "sceneId " << c.sceneId;
         h.advance(199.9);
         EXPECT_FALSE(h.logged("addEnemy"));
         h.advance(0.2);
