@@ -13,7 +13,8 @@
 //   Dialogs.cpp   dialog kit, confirm protocol
 //   Tutorial.cpp  the tutorial's dialogs, their steps and the pointing arrow
 //   MovieOffer.cpp  the rewarded-video offer and its reward
-//   Rules.cpp     production formula, prices, reincarnation, raid timer and attacks
+//   Rules.cpp     production formula, prices, reincarnation
+//   Raid.cpp      raid timer and attacks, and the raid rules the home screen shares
 //   Scenario.cpp  the scenario player
 //   Format.cpp    numbers, labels, line heights, date stamps
 //   Share.cpp     screenshot, share buttons
@@ -153,17 +154,39 @@ public:
     // Ends the run and starts the next one with a higher production level.
     void reincarnation();
 
-    // ---- Rules.cpp: raids on the class, shop and record screens ----
+    // ---- Raid.cpp: raids on the class, shop and record screens ----
     // Registers the raid enemy's "enemy_death" and "enemy_attack" animations.
     void animationInit();
     // The raid timer's target: starts a raid.
     void addEnemy(float dt);
-    // Waits a random 5.0 to 9.9 s on the scene, then runs one attack.
+    // Waits a random 5.0 to 9.9 s on the scene, then runs one attack. The wait is an
+    // action tagged slots::kRaidWaitActionTag; a new call replaces a wait that runs
+    // and a pending call, so a raid has one chain of attacks, and drops a pending
+    // start of the next raid.
     void moveEnemy(float dt);
-    // The delay to the next raid: a random span of common/ENEMY_SECOND plus
-    // common/ENEMY_SECOND_SUM, in whole seconds. Every place that arms the next raid
-    // draws it here.
+    // The delay to the next raid: a random span of common/ENEMY_SECOND (taken as at
+    // least 1) plus common/ENEMY_SECOND_SUM, in whole seconds. Every place that arms
+    // the next raid draws it here.
     float nextRaidDelay();
+
+    // ---- Raid.cpp: the raid rules the home screen shares ----
+    // Schedules `target` once after `delay` seconds under the key `timer`, replacing
+    // a pending call of that key (scheduling a pending key alone changes nothing).
+    void rescheduleOnce(const char* timer, eng::Node::TimerCallback target, float delay);
+    // The start of a raid in the store: "raid_now", the new "raid_count", a full
+    // "raid_attack" and the raid's "raid_datetime_%02d". Not flushed.
+    void recordRaidStart();
+    // One attack's loss: takes common/RAID_ATTACK_MAG of the current count (never
+    // below 0) and adds the whole loss to the raid's and the total loss records;
+    // flushed. Returns the loss.
+    double takeRaidLoss();
+    // The end of the running raid with `outcome` (RaidOutcome): clears the home
+    // tab's badge and "raid_now" and stores the outcome; flushed.
+    void endRaid(int outcome);
+    // common/RAID_ATTACK: the attacks one enemy makes.
+    int getRaidAttackSetting();
+    // "raid_attack": the attacks the running enemy has left.
+    int getRaidAttacksLeft();
 
     // ---- Dialogs.cpp: dialog kit and confirm protocol ----
     // Fades in the dialog already built in `dialogRoot` and added to the scene.

@@ -1,5 +1,5 @@
 // The rules every screen shares: the production formula, unit prices, spending the
-// count, reincarnation, and the raids on the class, shop and record screens.
+// count and reincarnation.
 
 #include <cstdint>
 #include <iterator>
@@ -148,16 +148,3 @@ void Common::reincarnation() {
         eng::TransitionFade::create(kReincarnationFadeSeconds, MainScene::createScene()));
     ext::GoogleAnalytics::trackEvent("RESULT", "転生", eng::formatString("%02d回", reincarnations).c_str(), 0);
 }
-
-void Common::animationInit() { logNotBuiltYet("animationInit"); }
-
-void Common::addEnemy(float) { logNotBuiltYet("addEnemy"); }
-
-void Common::moveEnemy(float) { logNotBuiltYet("moveEnemy"); }
-
-float Common::nextRaidDelay() {
-    logNotBuiltYet("nextRaidDelay");
-    return 0;
-}
-
-void Common::raidAttack() { logNotBuiltYet("raidAttack"); }

@@ -20,6 +20,7 @@
 #include "game/app/GameManager.h"
 #include "game/app/LoadingScene.h"
 #include "game/app/SaveData.h"
+#include "game/common/NodeSlots.h"
 #include "game/common/NotificationNames.h"
 #include "game/platform/Cobalto.h"
 #include "game/platform/NativeCallbacks.h"
@@ -74,7 +75,8 @@ TEST(CommonConstruction, TabScenesGetHeaderSheetsAndRaidAnimationsOthersDoNot) {
         h.boot();
         h.log().clear();
         h.enterScene(c.sceneId, c.create);
-        EXPECT_EQ(h.logged("animationInit"), c.tabScene) << "sceneId " << c.sceneId;
+        EXPECT_EQ(eng::AnimationCache::getInstance()->getAnimation("enemy_attack") != nullptr, c.tabScene)
+            << "sceneId " << c.sceneId;
         // The last of the eight sheets (the loading scene loads every sheet itself).
         if (c.sceneId != kSceneLaunch) {
             EXPECT_EQ(eng::SpriteFrameCache::getInstance()->getSpriteFrameByName("06_lv01_on.png") != nullptr,
@@ -132,10 +134,11 @@ TEST(CommonConstruction, RaidRestoreRearmsTheRemainingDelayOnTheOtherTabs) {
         const std::vector<std::string> lines = h.log().messages();
         EXPECT_EQ(std::count(lines.begin(), lines.end(), "敵襲撃まで:200秒"), c.restores ? 1 : 0)
             << "sceneId " << c.sceneId;
+        // The raid starts when the timer fires.
         h.advance(199.9);
-        EXPECT_FALSE(h.logged("addEnemy"));
+        EXPECT_FALSE(h.store().getBoolForKey(SaveData::kRaidNow, false));
         h.advance(0.2);
-        EXPECT_EQ(h.logged("addEnemy"), c.restores) << "sceneId " << c.sceneId;
+        EXPECT_EQ(h.store().getBoolForKey(SaveData::kRaidNow, false), c.restores) << "sceneId " << c.sceneId;
     }
 }
 
@@ -164,10 +167,14 @@ TEST(CommonConstruction, RaidRestoreContinuesARunningRaidOrStaysOff) {
         h.log().clear();
         h.enterScene(kSceneRecord, &RecordScene::createScene);
         EXPECT_EQ(c.expectedLog != nullptr && h.logged(c.expectedLog), c.expectedLog != nullptr) << c.name;
-        // The running raid moves on after 0.5 s; an overdue one starts at the next frame.
+        // The running raid's enemy waits for its next attack after 0.5 s; an overdue
+        // raid starts at the next frame.
         h.advance(0.51);
-        EXPECT_EQ(h.logged("moveEnemy"), c.expectedLog != nullptr && c.raidNow) << c.name;
-        EXPECT_EQ(h.logged("addEnemy"), c.expectedLog != nullptr && !c.raidNow) << c.name;
+        EXPECT_EQ(h.runningLayer()->getActionByTag(slots::kRaidWaitActionTag) != nullptr,
+                  c.expectedLog != nullptr && c.raidNow)
+            << c.name;
+        EXPECT_EQ(h.store().getIntegerForKey(SaveData::kRaidCount, 0), c.expectedLog != nullptr && !c.raidNow ? 1 : 0)
+            << c.name;
     }
 }
 

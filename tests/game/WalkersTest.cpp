@@ -284,7 +284,8 @@ TEST(Walkers, DepthSortResumesTheRaidAfterTheAppReturns) {
         HomeGame game;
         game.h.store().setBoolForKey(SaveData::kEnemyDelete, c.enemyDelete);
         game.h.store().setBoolForKey(SaveData::kRaidNow, c.raidNow);
-        game.h.store().setIntegerForKey(SaveData::kRaidSchedule, 1);
+        // The raid the screen arms is far off (and dropped below).
+        game.h.store().setIntegerForKey(SaveData::kRaidSchedule, static_cast<int32_t>(game.h.wallClock().now()));
         game.h.store().setIntegerForKey(SaveData::kRaidScheduleTime, 100000);
         game.enterHome();
         game.home().unschedule(MainScene::kAddEnemyAnimationTimer);

@@ -24,6 +24,11 @@ inline constexpr int kCharacterTagBase = 6000;
 
 // The raid enemy on the courtyard.
 inline constexpr int kEnemyTag = 9000;
+// The loss of an attack, rising from the enemy, on the courtyard.
+inline constexpr NodeSlot kLossLabel{1000, 2017};
+// The enemy's attack animation and its death animation, as its actions.
+inline constexpr int kEnemyAttackActionTag = 2016;
+inline constexpr int kEnemyDeathActionTag = 2025;
 
 // The rising "+gain" label of a door tap, on the door.
 inline constexpr NodeSlot kTapLabel{1, 4160};

@@ -87,8 +87,18 @@ public:
     void angleSquareAnimation(int tag);
 
     // ---- MainSceneRaid.cpp: the raid enemy and the boss ----
-    // The raid timer's target: starts a raid, or shows the running raid's enemy.
+    // The keys of the raid's other timers on this screen.
+    static constexpr const char* kMoveEnemyAnimationTimer = "moveEnemyAnimation";
+    static constexpr const char* kMovieDialogTimer = "createMovieDialog";
+    // The raid timer's target: starts a raid (unless one runs) and shows its enemy,
+    // which replaces any enemy still on the courtyard; called directly to show a
+    // running raid's enemy again at once.
     void addEnemyAnimation(float dt);
+    // One walk of the enemy to a random spot, followed by an attack; nothing when no
+    // raid runs or no enemy is shown.
+    void moveEnemyAnimation(float dt);
+    // The beaten enemy's death, then perhaps the rewarded-video offer.
+    void enemyDeathAnimation();
     // The boss in the middle of the courtyard.
     void showBossChara();
 
@@ -162,4 +172,26 @@ private:
     void sortPanelUnits();
     void sortCourtyard();
     void resumeRaidAfterForeground();
+
+    // ---- MainSceneRaid.cpp ----
+    // The enemy on the courtyard, or null.
+    eng::Sprite* findEnemy() const;
+    // A new enemy at `spot` with its gauge frame, a full gauge (into enemyLifeGauge)
+    // and its invisible tap button.
+    eng::RefPtr<eng::Sprite> makeEnemy(const eng::Vec2& spot);
+    // The end of a walk: the enemy attacks.
+    void startEnemyAttack();
+    // The end of the attack animation: the loss, then the next walk or the raid's end.
+    void resolveRaidAttack();
+    // The enemy's invisible tap button.
+    void onEnemyTouched(eng::Ref* sender, eng::ui::TouchEventType type);
+    // Action callbacks.
+    void removeLossLabel();
+    void removeEnemyAndResumeMusic();
+    void stopDeathAnimation();
+    void removeEnemy();
+    // Shows the loss of an attack as a red number rising from the enemy.
+    void showLossLabel(eng::Sprite* enemy, double loss);
+    // Schedules the video offer by chance, when video ads can show.
+    void offerVideoByChance();
 };
