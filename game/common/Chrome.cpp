@@ -205,11 +205,10 @@ void Common::rearmRaidAfterResume() {
         !store.getBoolForKey(SaveData::kEnemyDelete, false)) {
         // The home screen re-arms its own raid and clears the flag.
         if (!isOffHomeTab(sceneId)) return;
-        // A raid timer armed before the pause is dropped first: it would otherwise
-        // start a second attack chain or a second raid.
+        // Both paths replace a raid timer armed before the pause (moveEnemy drops any
+        // pending one itself), so no second attack chain or second raid can start.
         if (store.getBoolForKey(SaveData::kRaidNow, false)) {
             addBatch(kTabHome);
-            unschedule(kMoveEnemyTimer);
             moveEnemy(0);
             eng::log("復帰！敵襲撃中!");
         } else {
@@ -218,8 +217,7 @@ void Common::rearmRaidAfterResume() {
             store.setIntegerForKey(SaveData::kRaidSchedule, GameClock::toStored(GameClock::now()));
             store.setIntegerForKey(SaveData::kRaidScheduleTime, storedDelay);
             store.flush();
-            unschedule(kAddEnemyTimer);
-            scheduleOnce(kAddEnemyTimer, [this](float dt) { addEnemy(dt); }, delay);
+            rescheduleOnce(kAddEnemyTimer, [this](float dt) { addEnemy(dt); }, delay);
             eng::log("復帰！敵襲撃まで:%d秒", storedDelay);
         }
     }
