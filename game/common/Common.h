@@ -10,7 +10,8 @@
 // file by role:
 //   Common.cpp    members, construction, destruction, interstitials, the edit-box delegate
 //   Chrome.cpp    header bar, growth tick, boost countdown, tab bar and badges
-//   Dialogs.cpp   dialog kit, confirm protocol, tutorial, video-reward offer
+//   Dialogs.cpp   dialog kit, confirm protocol, video-reward offer
+//   Tutorial.cpp  the tutorial's dialogs, their steps and the pointing arrow
 //   Rules.cpp     production formula, prices, reincarnation, raid timer and attacks
 //   Scenario.cpp  the scenario player
 //   Format.cpp    numbers, labels, line heights, date stamps
@@ -174,7 +175,7 @@ public:
     // Opens a message dialog with the settings text dialog/movie_res.
     void callCreateNormalDialog(float dt);
 
-    // ---- Dialogs.cpp: tutorial ----
+    // ---- Tutorial.cpp ----
     // Opens tutorial dialog `number`; its OK button runs that number's step.
     void createTutorialDialog(int number);
     // A new looping arrow, turned by `rotation` degrees, not added anywhere.
@@ -350,4 +351,8 @@ private:
     void tutorialFadeEnd();
     // Makes letter `index` of the typewriter's `label` visible.
     void revealLetter(eng::Sprite* letter, int index, eng::Label* label);
+
+    // ---- Tutorial.cpp ----
+    // The step that the OK button of tutorial dialog `number` takes.
+    void runTutorialStep(int number);
 };

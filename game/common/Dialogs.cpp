@@ -1,5 +1,5 @@
-// The dialogs of every screen: the dialog kit and the confirm protocol, the
-// tutorial dialogs and arrow, and the rewarded-video offer.
+// The dialogs of every screen: the dialog kit and the confirm protocol, and the
+// rewarded-video offer.
 
 #include "engine/core/Node.h"
 #include "game/common/Common.h"
@@ -22,13 +22,6 @@ void Common::classEvolution(eng::Label*) { logNotBuiltYet("classEvolution"); }
 void Common::canNotReleased() { logNotBuiltYet("canNotReleased"); }
 
 void Common::callCreateNormalDialog(float) { logNotBuiltYet("callCreateNormalDialog"); }
-
-void Common::createTutorialDialog(int) { logNotBuiltYet("createTutorialDialog"); }
-
-eng::RefPtr<eng::Node> Common::getArrowAnimation(float) {
-    logNotBuiltYet("getArrowAnimation");
-    return nullptr;
-}
 
 void Common::createMovieDialog(float) { logNotBuiltYet("createMovieDialog"); }
 
