@@ -96,11 +96,11 @@ eng::ui::Widget* childWidget(eng::Node* parent, const char* name) {
     return parent ? dynamic_cast<eng::ui::Widget*>(parent->getChildByName(name)) : nullptr;
 }
 
-// The stand image `name` of the scenario layer for `command`; null, with a log line,
-// when the layout has no such image.
+// The image `name` among the scenario layer's children (a stand image or the
+// background) for `command`; null, with a log line, when the layout has none.
 eng::Node* standImage(eng::Node* layer, const std::string& name, const char* command) {
     eng::Node* image = layer ? layer->getChildByName(name) : nullptr;
-    if (image == nullptr) eng::log("scenario: no stand image \"%s\" for %s", name.c_str(), command);
+    if (image == nullptr) eng::log("scenario: no image \"%s\" in the layout for %s", name.c_str(), command);
     return image;
 }
 

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/base/Log.h"
 #include "engine/core/Director.h"
 #include "engine/event/EventDispatcher.h"
 #include "engine/event/EventListenerTouchOneByOne.h"
@@ -39,6 +40,7 @@ void Prologue::onEnterTransitionDidFinish() {
         positionFillDefference(storyLayout);
         layoutText = dynamic_cast<eng::ui::Widget*>(
             storyBackground() ? storyBackground()->getChildByName("layoutText") : nullptr);
+        if (!layoutText) eng::log("story: %s has no bg/layoutText; its pages are not shown", kLayout);
         addChild(storyLayout, 0);
     }
     scenarioStart(kPrologueGroup, kPrologueNumber);

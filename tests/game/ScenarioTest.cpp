@@ -225,8 +225,8 @@ TEST(ScenarioStandImages, ImagesTheLayoutLacksAreSkippedWithALogLine) {
                         {2, {{"grayout", true}, {"blackout", true}, {"contents", "still here"}}}});
     stage.h.advance(0.7);
     stage.tap();
-    EXPECT_TRUE(stage.h.logged("no stand image \"imgLeftNobody\" for a fade-in"));
-    EXPECT_TRUE(stage.h.logged("no stand image \"imgLeftNobody\" for a black-out"));
+    EXPECT_TRUE(stage.h.logged("no image \"imgLeftNobody\" in the layout for a fade-in"));
+    EXPECT_TRUE(stage.h.logged("no image \"imgLeftNobody\" in the layout for a black-out"));
     eng::Node* right = stage.scene().scenarioLayer->getChildByName("imgRightMascot02");
     EXPECT_EQ(right->getColor(), (eng::Color3B{150, 150, 150}));
     EXPECT_EQ(shownText(stage.scene())->getString(), "still here");
@@ -296,6 +296,16 @@ TEST(ScenarioStart, AGroupTheSettingsLackShowsNothingAndOnlyEndsTheRelease) {
     EXPECT_TRUE(stage.h.audio().calls().empty());
 }
 
+TEST(ScenarioStart, TheListenerDiesWithItsScene) {
+    PlayingStage stage({{1, {{"contents", "abc"}}}});
+    eng::RefPtr<eng::EventListenerTouchOneByOne> listener = stage.scene().scenarioTouchListener;
+    ASSERT_TRUE(listener->isRegistered());
+    stage.enterStage();  // the scene is replaced in the middle of its scenario
+    stage.tap();
+    EXPECT_EQ(listener->getOwner(), nullptr);
+    EXPECT_FALSE(listener->isRegistered());
+}
+
 TEST(ScenarioStart, TheLayerFadesInOverTheSceneAndRaisesItsTextOnWindowsOtherThan1136High) {
     struct Case {
         float windowHeight;
@@ -340,9 +350,9 @@ TEST(ScenarioEnd, EachGroupLeadsOnAsItsStoryWants) {
         {"a class's story stays on its screen", 3, 1, true, nullptr, kSceneStory, 0, false, 0},
         {"the boss's first talk stays and is remembered", 100, 0, true, nullptr, kSceneStory, 0, true, 0},
         {"the boss's defeat leads to the ending", 100, 1, true, "Ending", kSceneStory, 1.5f, false, 1},
-        {"the prologue the first time leads home", 0, 5, false, "MainScene", kSceneHome, 2.0f, false, 0},
-        {"the prologue replayed leads back to the record screen", 0, 5, true, "RecordScene", kSceneRecord, 2.0f,
-         false, 0},
+        {"another story of group 0 the first time leads home", 0, 2, false, "MainScene", kSceneHome, 2.0f, false, 0},
+        {"another story of group 0 seen before leads to the record screen", 0, 2, true, "RecordScene", kSceneRecord,
+         2.0f, false, 0},
     };
     for (const Case& c : cases) {
         StoryStage stage;

@@ -63,13 +63,18 @@ struct StoryStage {
     bool listening() {
         return scene().scenarioTouchListener && scene().scenarioTouchListener->isRegistered();
     }
-    // Taps until the scenario closes and lets its fade-out run; false when it did not
-    // close within `maxTaps`.
-    bool playToEnd(int maxTaps = 60) {
+    // Taps until the scenario starts to close (its listener is gone); false when it
+    // did not within `maxTaps`.
+    bool tapToClose(int maxTaps = 60) {
         for (int taps = 0; listening(); ++taps) {
             if (taps == maxTaps) return false;
             tap();
         }
+        return true;
+    }
+    // The same, then lets the 0.3 s fade-out run and the scenario's end follow.
+    bool playToEnd() {
+        if (!tapToClose()) return false;
         h.advance(0.35);
         return true;
     }
