@@ -73,7 +73,8 @@ void Ending::startScenario() {
 void Ending::updateScenario() {
     const eng::Value* found = Settings::find(scenarioScript, std::to_string(scenarioLineIndex));
     if (!found) eng::log("ending: the script has no line %d", scenarioLineIndex);
-    const eng::ValueMap line = found && found->getType() == eng::Value::Type::Map ? found->asValueMap() : eng::ValueMap();
+    const bool isLine = found && found->getType() == eng::Value::Type::Map;
+    const eng::ValueMap line = isLine ? found->asValueMap() : eng::ValueMap();
 
     if (Settings::find(line, "remove") && layoutText) layoutText->removeAllChildren();
     const eng::Value* content = Settings::find(line, "content");
@@ -81,8 +82,12 @@ void Ending::updateScenario() {
         scenarioText = content->asString();
         showText();
     }
-    if (const eng::Value* name = Settings::find(line, "show")) storypage::fadeInPicture(storyBackground(), name->asString());
-    if (const eng::Value* name = Settings::find(line, "hide")) storypage::fadeOutPicture(storyBackground(), name->asString());
+    if (const eng::Value* name = Settings::find(line, "show")) {
+        storypage::fadeInPicture(storyBackground(), name->asString());
+    }
+    if (const eng::Value* name = Settings::find(line, "hide")) {
+        storypage::fadeOutPicture(storyBackground(), name->asString());
+    }
     if (Settings::find(line, "end")) {
         removeTouchEvent();
         leaveEnding();
@@ -147,7 +152,8 @@ void Ending::addTouchEvent(float) {
     listener->onTouchCancelled = [this](eng::Touch* touch, eng::Event* event) { onTouchCancelled(touch, event); };
     storyTouchListener = listener;
     // The scene owns the listener, so it is never called once the scene is gone.
-    eng::Director::getInstance()->getEventDispatcher()->addEventListenerWithFixedPriority(listener, kTouchPriority, this);
+    eng::Director::getInstance()->getEventDispatcher()->addEventListenerWithFixedPriority(listener, kTouchPriority,
+                                                                                          this);
 }
 
 void Ending::removeTouchEvent() {

@@ -50,9 +50,9 @@ std::string typeParagraph(eng::Node& panel, const std::string& paragraph, const 
     }
     eng::RefPtr<eng::Label> label = addPageLabel(panel, page);
     if (label) {
-        typewriter::revealLetters(*label, firstNewLetter, [reveal, target = label.get()](eng::Sprite* letter, int index) {
-            reveal(letter, index, target);
-        });
+        eng::Label* target = label.get();
+        typewriter::revealLetters(*label, firstNewLetter,
+                                  [reveal, target](eng::Sprite* letter, int index) { reveal(letter, index, target); });
     }
     return page;
 }

@@ -119,7 +119,8 @@ TEST(EndingPage, TheFirstParagraphAppearsAtOnceAndASecondOneKeepsItWhileItsOwnLe
 }
 
 TEST(EndingPage, ATapWhileTypingShowsTheWholePageAndTheNextTapPlaysTheNextLine) {
-    EndingStage stage({{1, {{"content", "あいうえおかきくけこ"}}}, {2, {{"content", "さし"}}}, {3, {{"end", true}}}});
+    EndingStage stage(
+        {{1, {{"content", "あいうえおかきくけこ"}}}, {2, {{"content", "さし"}}}, {3, {{"end", true}}}});
     stage.h.advance(0.3);
     EXPECT_TRUE(stage.ending->typingFlag);
     stage.tap();
