@@ -12,7 +12,6 @@
 #include "game/common/ChildWidget.h"
 #include "game/common/SceneFactory.h"
 #include "game/common/Settings.h"
-#include "game/common/Typewriter.h"
 #include "game/story/StoryPage.h"
 
 namespace {
@@ -79,17 +78,10 @@ void Prologue::updateScenario() {
 void Prologue::showText() {
     typingFlag = true;
     if (!layoutText) return;
-    int shownLetters = 0;
-    if (eng::Label* page = storypage::findPageLabel(*layoutText)) {
-        shownLetters = page->getStringLength();
-        scenarioText = storypage::continuePage(page->getString(), scenarioText);
-        layoutText->removeAllChildren();
-    }
-    eng::RefPtr<eng::Label> label = storypage::addPageLabel(*layoutText, scenarioText);
-    if (!label) return;
-    typewriter::revealLetters(*label, shownLetters, [this, page = label.get()](eng::Sprite* letter, int index) {
-        revealPageLetter(letter, index, page);
-    });
+    scenarioText = storypage::typeParagraph(*layoutText, scenarioText,
+                                            [this](eng::Sprite* letter, int index, eng::Label* label) {
+                                                revealPageLetter(letter, index, label);
+                                            });
 }
 
 void Prologue::revealPageLetter(eng::Sprite* letter, int index, eng::Label* label) {
@@ -102,10 +94,7 @@ void Prologue::revealPageLetter(eng::Sprite* letter, int index, eng::Label* labe
 }
 
 void Prologue::showTextAll() {
-    if (layoutText) {
-        layoutText->removeAllChildren();
-        storypage::addPageLabel(*layoutText, scenarioText);
-    }
+    if (layoutText) storypage::showWholePage(*layoutText, scenarioText);
     typingFlag = false;
     ++scenarioLineIndex;
 }

@@ -5,6 +5,7 @@
 #include "engine/gfx/Label.h"
 #include "game/common/Common.h"
 #include "game/common/SafeFormat.h"
+#include "game/common/Typewriter.h"
 
 namespace storypage {
 namespace {
@@ -37,6 +38,28 @@ eng::RefPtr<eng::Label> addPageLabel(eng::Node& panel, const std::string& text) 
     label->setColor(eng::Color3B::BLACK);
     panel.addChild(label, kPageLabel.z, kPageLabel.tag);
     return label;
+}
+
+std::string typeParagraph(eng::Node& panel, const std::string& paragraph, const RevealPageLetter& reveal) {
+    std::string page = paragraph;
+    int firstNewLetter = 0;
+    if (eng::Label* shown = findPageLabel(panel)) {
+        firstNewLetter = shown->getStringLength();
+        page = continuePage(shown->getString(), paragraph);
+        panel.removeAllChildren();
+    }
+    eng::RefPtr<eng::Label> label = addPageLabel(panel, page);
+    if (label) {
+        eng::Label* target = label.get();
+        typewriter::revealLetters(*label, firstNewLetter,
+                                  [reveal, target](eng::Sprite* letter, int index) { reveal(letter, index, target); });
+    }
+    return page;
+}
+
+void showWholePage(eng::Node& panel, const std::string& page) {
+    panel.removeAllChildren();
+    addPageLabel(panel, page);
 }
 
 void fadeInPicture(eng::Node* bg, const std::string& name) {

@@ -6,6 +6,7 @@
 // every story scene's player shares.
 
 #include <cstddef>
+#include <functional>
 #include <string>
 
 #include "engine/base/Ref.h"
@@ -14,6 +15,7 @@
 namespace eng {
 class Label;
 class Node;
+class Sprite;
 }  // namespace eng
 
 namespace storypage {
@@ -31,6 +33,21 @@ std::string continuePage(const std::string& page, const std::string& paragraph);
 // A new page label showing `text` (size 25, centred, black), hanging from the top
 // centre of `panel`, added in the page label's slot; null when the font is missing.
 eng::RefPtr<eng::Label> addPageLabel(eng::Node& panel, const std::string& text);
+
+// What a page does with one letter when its turn comes: `index` is the letter's place
+// in the page `label`.
+using RevealPageLetter = std::function<void(eng::Sprite* letter, int index, eng::Label* label)>;
+
+// Adds `paragraph` to the page in `panel`: below the page shown there (joined by
+// continuePage, in a new page label) or, when the panel shows none, as a new page.
+// The earlier paragraphs stay visible; the letters after them are hidden and handed
+// to `reveal` one after the other, 0.1 s apart, so that on a continued page the two
+// line breaks take the first two steps and the first new letter comes 0.2 s later
+// (at once on a new page). Returns the text of the whole page.
+std::string typeParagraph(eng::Node& panel, const std::string& paragraph, const RevealPageLetter& reveal);
+// Shows all of `page` in `panel` at once, in place of the page there (whose letters
+// still waiting are cancelled with it).
+void showWholePage(eng::Node& panel, const std::string& page);
 
 // Fades the child `name` of `bg` in (0.8 s) or out (0.2 s); nothing else about it
 // changes. A name the layout lacks is skipped with a log line.

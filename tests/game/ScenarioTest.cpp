@@ -365,7 +365,8 @@ TEST(ScenarioEnd, EachGroupLeadsOnAsItsStoryWants) {
 
         EXPECT_EQ(player->releasingClass, 0) << c.name;
         EXPECT_EQ(player->getChildByTag(1005), nullptr) << c.name;
-        EXPECT_EQ(storedMusic(stage), 1) << c.name;
+        // Music 1 follows the end, except that the ending, made at once, starts the story music.
+        EXPECT_EQ(storedMusic(stage), c.endingOrigin == 1 ? 3 : 1) << c.name;
         EXPECT_EQ(stage.h.store().getBoolForKey(SaveData::kTalkBoss, false), c.talkBoss) << c.name;
         EXPECT_TRUE(stage.h.store().getBoolForKey(SaveData::kShowPrologue, false)) << c.name;
         EXPECT_EQ(GameManager::getInstance()->sceneId, c.sceneId) << c.name;
