@@ -10,7 +10,8 @@
 // file by role:
 //   Common.cpp    members, construction, destruction, interstitials, the edit-box delegate
 //   Chrome.cpp    header bar, growth tick, boost countdown, tab bar and badges
-//   Dialogs.cpp   dialog kit, confirm protocol, tutorial
+//   Dialogs.cpp   dialog kit, confirm protocol
+//   Tutorial.cpp  the tutorial's dialogs, their steps and the pointing arrow
 //   MovieOffer.cpp  the rewarded-video offer and its reward
 //   Rules.cpp     production formula, prices, reincarnation
 //   Raid.cpp      raid timer and attacks, and the raid rules the home screen shares
@@ -208,7 +209,7 @@ public:
     // Opens a message dialog with the settings text dialog/movie_res.
     void callCreateNormalDialog(float dt);
 
-    // ---- Dialogs.cpp: tutorial ----
+    // ---- Tutorial.cpp ----
     // Opens tutorial dialog `number`; its OK button runs that number's step.
     void createTutorialDialog(int number);
     // A new looping arrow, turned by `rotation` degrees, not added anywhere.
@@ -399,4 +400,8 @@ private:
     // Fades the open dialog out and removes it, then runs `afterRemoval`; at once
     // when no dialog is in the scene.
     void removeDialogAfterFade(std::function<void()> afterRemoval);
+
+    // ---- Tutorial.cpp ----
+    // The step that the OK button of tutorial dialog `number` takes.
+    void runTutorialStep(int number);
 };

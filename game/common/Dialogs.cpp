@@ -1,5 +1,4 @@
-// The dialogs of every screen: the dialog kit and the confirm protocol, and the
-// tutorial dialogs and arrow.
+// The dialogs of every screen: the dialog kit and the confirm protocol.
 //
 // One dialog is open at a time, in `dialogRoot` (scene slot kDialogRoot); a confirm
 // layer can stack over it (kConfirmLayer). Buttons act on touch-ended and disable
@@ -24,7 +23,6 @@
 #include "game/common/Common.h"
 #include "game/common/DialogParts.h"
 #include "game/common/NodeSlots.h"
-#include "game/common/NotBuiltYet.h"
 #include "game/common/NotificationNames.h"
 #include "game/common/Settings.h"
 
@@ -240,10 +238,3 @@ void Common::canNotReleased() {
 }
 
 void Common::callCreateNormalDialog(float) { createNormalDialog(Settings::getString(settings, "dialog/movie_res")); }
-
-void Common::createTutorialDialog(int) { logNotBuiltYet("createTutorialDialog"); }
-
-eng::RefPtr<eng::Node> Common::getArrowAnimation(float) {
-    logNotBuiltYet("getArrowAnimation");
-    return nullptr;
-}

@@ -342,7 +342,8 @@ TEST(ClassScreenTutorial, OtherReleasesLeaveTheTutorialAsItIs) {
         screen.own(c.classNumber, 10, 1);
         screen.setCurrentCount("1000000");
         ClassScene& scene = screen.show();
-        EXPECT_EQ(screen.levelButton(c.classNumber, 2)->getChildByTag(kArrowTag), nullptr);
+        // At step 5 the arrow stands on every releasable level, this one included.
+        EXPECT_EQ(screen.levelButton(c.classNumber, 2)->getChildByTag(kArrowTag) != nullptr, !c.tutorialEnd);
         screen.open(screen.levelButton(c.classNumber, 2));
         screen.tap(scene.dialogActionButton);
         EXPECT_EQ(screen.store().getIntegerForKey(SaveData::classLevelKey(c.classNumber), 0), 2);

@@ -104,6 +104,9 @@ TEST(ReplayGrid, OpensClassSlotsByAReleaseInThisRunOrAnyReincarnation) {
             screen.tapNode(RecordScreen::slotButton(scene, slot));
             EXPECT_EQ(screen.confirmSounds(), c.openClassSlots.count(slot) ? 1 : 0) << c.name << ", slot " << slot;
             EXPECT_EQ(screen.h.runningLayer(), &scene) << c.name << ", slot " << slot;
+            // A replayed scenario covers the grid: take it away before the next tap.
+            scene.removeChildByTag(1005);
+            scene.removeTouchEvent();
         }
     }
 }
