@@ -51,4 +51,13 @@ SpriteFrame* SpriteFrameCache::getSpriteFrameByName(const std::string& name) con
     return found->second.get();
 }
 
+std::string SpriteFrameCache::getNameOf(const SpriteFrame* frame) const {
+    std::string name;
+    if (frame == nullptr) return name;
+    for (const auto& [candidate, kept] : _frames) {
+        if (kept.get() == frame && (name.empty() || candidate < name)) name = candidate;
+    }
+    return name;
+}
+
 }  // namespace eng

@@ -33,6 +33,9 @@ public:
     void addSpriteFrame(SpriteFrame* frame, const std::string& name);
     // The frame of that name; null and one log line when there is none.
     SpriteFrame* getSpriteFrameByName(const std::string& name) const;
+    // The name `frame` is kept under (the first in name order when it has several);
+    // empty when it is not in the cache. For tools that describe what is on screen.
+    std::string getNameOf(const SpriteFrame* frame) const;
 
 private:
     const FileUtils& _files;

@@ -17,8 +17,14 @@ void HttpClient::send(RefPtr<HttpRequest> request) {
     {
         std::lock_guard lock(_mutex);
         _jobs.push_back(Job{std::move(request), std::move(transfer)});
+        ++_unsettled;
     }
     _wake.notify_one();
+}
+
+void HttpClient::waitUntilSettled() {
+    std::unique_lock lock(_mutex);
+    _settled.wait(lock, [this] { return _unsettled == 0; });
 }
 
 void HttpClient::run(std::stop_token stop) {
@@ -45,6 +51,11 @@ void HttpClient::run(std::stop_token stop) {
         _queue.post([this, alive = _alive] {
             if (alive->load()) deliverNext();
         });
+        {
+            std::lock_guard lock(_mutex);
+            --_unsettled;
+        }
+        _settled.notify_all();
     }
 }
 

@@ -39,6 +39,11 @@ public:
     // callback has run. A null request is ignored.
     void send(RefPtr<HttpRequest> request);
 
+    // Game thread. Blocks until every request sent so far has been performed and its
+    // reply handed to the game-thread queue, so that the next frame delivers it. A
+    // runner that must be repeatable (the headless host) calls it between frames.
+    void waitUntilSettled();
+
 private:
     struct Job {
         RefPtr<HttpRequest> request;
@@ -58,6 +63,8 @@ private:
     std::condition_variable_any _wake;
     std::deque<Job> _jobs;                      // sent, not yet performed
     std::deque<RefPtr<HttpResponse>> _replies;  // performed, not yet delivered
+    size_t _unsettled = 0;                      // sent, reply not yet in the game-thread queue
+    std::condition_variable _settled;
 
     std::jthread _worker;  // last: starts once everything above exists
 };

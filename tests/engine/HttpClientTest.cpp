@@ -202,6 +202,23 @@ TEST_F(HttpClientTest, RepliesAreDeliveredInSendingOrder) {
     EXPECT_EQ(deliveries[2].tag, "/denied");
 }
 
+TEST_F(HttpClientTest, SettlingWaitsUntilEveryReplyIsQueuedForTheGameThread) {
+    client->waitUntilSettled();  // nothing sent: returns at once
+    std::vector<Delivery> deliveries;
+    for (const char* path : {"/hello", "/stall", "/denied"}) {
+        auto request = eng::HttpRequest::create();
+        request->setUrl(server.url(path));
+        request->setResponseCallback(recordInto(deliveries));
+        client->send(request);
+    }
+    client->waitUntilSettled();
+    EXPECT_EQ(queue.pending(), 3u) << "the stalled transfer timed out and its failure is queued too";
+    EXPECT_TRUE(deliveries.empty()) << "settling delivers nothing by itself";
+    queue.drain();
+    ASSERT_EQ(deliveries.size(), 3u);
+    EXPECT_FALSE(deliveries[1].succeeded);
+}
+
 // What the scripted transport did; owned by the test, since the client owns
 // (and destroys) the transport.
 class TransportLog {

@@ -88,6 +88,17 @@ TEST_F(SpriteFrameCacheTest, AMissingFrameGivesNullAndOneLogLine) {
     EXPECT_EQ(logLines().size(), 1u);
 }
 
+TEST_F(SpriteFrameCacheTest, AFrameIsNamedByTheFirstNameItIsKeptUnder) {
+    ASSERT_TRUE(cache().addSpriteFramesWithFile("sheet.plist"));
+    SpriteFrame* red = cache().getSpriteFrameByName("red.png");
+    EXPECT_EQ(cache().getNameOf(red), "red.png");
+    cache().addSpriteFrame(red, "alias.png");
+    EXPECT_EQ(cache().getNameOf(red), "alias.png") << "the first in name order";
+    auto loose = SpriteFrame::create(red->getTexture(), Rect(0, 0, 1, 1));
+    EXPECT_EQ(cache().getNameOf(loose.get()), "");
+    EXPECT_EQ(cache().getNameOf(nullptr), "");
+}
+
 TEST_F(SpriteFrameCacheTest, TheTextureIsFoundNextToTheSheet) {
     // The same file names in another folder: the sheet there must use its own texture.
     copyFixture("sheet.plist", "other/sheet.plist");

@@ -1,0 +1,110 @@
+#include "hosts/HostOptions.h"
+
+#include <CLI/CLI.hpp>
+
+#include <charconv>
+#include <ostream>
+
+namespace {
+
+constexpr int kLargestScreenSide = 16384;
+// The time zones of the world lie between UTC-12 and UTC+14.
+constexpr int32_t kLargestUtcOffset = 14 * 3600;
+
+template <typename Number>
+bool parseNumber(std::string_view text, Number& value) {
+    const char* end = text.data() + text.size();
+    const auto [stop, error] = std::from_chars(text.data(), end, value);
+    return error == std::errc() && stop == end;
+}
+
+// "WxH" with both sides between 1 and kLargestScreenSide.
+std::optional<ScreenSize> parseScreenSize(const std::string& text) {
+    const size_t x = text.find('x');
+    if (x == std::string::npos) return std::nullopt;
+    ScreenSize size;
+    const std::string_view all(text);
+    if (!parseNumber(all.substr(0, x), size.width) || !parseNumber(all.substr(x + 1), size.height)) {
+        return std::nullopt;
+    }
+    const auto fits = [](int side) { return side >= 1 && side <= kLargestScreenSide; };
+    if (!fits(size.width) || !fits(size.height)) return std::nullopt;
+    return size;
+}
+
+// "FRAME:KEY", FRAME a frame number from 0.
+std::optional<InjectedKey> parseInjectedKey(const std::string& text) {
+    const size_t colon = text.find(':');
+    if (colon == std::string::npos || colon + 1 == text.size()) return std::nullopt;
+    InjectedKey key;
+    if (!parseNumber(std::string_view(text).substr(0, colon), key.frame) || key.frame < 0) return std::nullopt;
+    key.keyName = text.substr(colon + 1);
+    return key;
+}
+
+}  // namespace
+
+CommandLine parseCommandLine(int argc, const char* const* argv, std::ostream& out, std::ostream& err) {
+    HostOptions options;
+    std::string window;
+    std::vector<std::string> injectedKeys;
+
+    CLI::App app{
+        "emberfox: the game in a window (mouse as touch; B background/foreground, S screenshot, Escape quits),\n"
+        "or a headless run of a script of commands at 60 frames per second on a simulated clock."};
+    app.add_flag("--headless", options.headless, "No window: run the script given by --script");
+    app.add_option("--script", options.scriptPath, "The headless script, one command a line; - reads standard input")
+        ->type_name("FILE|-");
+    options.assetsDir = EMBERFOX_DEFAULT_ASSETS;
+    app.add_option("--assets", options.assetsDir, "The assets directory (default: the source tree's assets/)")
+        ->type_name("DIR")
+        ->check(CLI::ExistingDirectory.description(""));
+    app.add_option("--data", options.dataDir,
+                   "The writable data directory (default: $XDG_DATA_HOME/emberfox in a window, a fresh temporary "
+                   "one headless)")
+        ->type_name("DIR");
+    app.add_option("--seed", options.seed, "Seed of the random source (default: 1 headless, unpredictable in a window)")
+        ->type_name("N")
+        ->check(CLI::NonNegativeNumber.description(""));
+    app.add_option("--clock", options.clockStart,
+                   "Wall clock start in seconds since 1970 (default: 1705320000 headless, the system clock in a window)")
+        ->type_name("EPOCH")
+        ->check(CLI::NonNegativeNumber.description(""));
+    app.add_option("--utc-offset", options.utcOffset,
+                   "The device's offset from UTC in seconds, -50400 to 50400 (default: 32400 headless, the system's in a window)")
+        ->type_name("S")
+        ->check(CLI::Range(-kLargestUtcOffset, kLargestUtcOffset).description(""));
+    app.add_option("--window", window, "Screen size in pixels to emulate a phone (default: 640x1136)")
+        ->type_name("WxH");
+    app.add_option("--screenshots", options.screenshotsDir,
+                   "Where the script's screenshot command writes relative file names (default: the current directory)")
+        ->type_name("DIR");
+    app.add_option("--inject-key", injectedKeys,
+                   "For tests of the window: press KEY (an SDL key name such as S, B or Escape) at frame FRAME")
+        ->type_name("FRAME:KEY");
+
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::ParseError& error) {
+        const int status = app.exit(error, out, err);
+        return {std::nullopt, status == 0 ? kExitOk : kExitUsage};
+    }
+
+    const auto refuse = [&err](const std::string& message) {
+        err << "emberfox: " << message << "\nRun with --help for more information.\n";
+        return CommandLine{std::nullopt, kExitUsage};
+    };
+    if (!window.empty()) {
+        options.window = parseScreenSize(window);
+        if (!options.window) return refuse("--window takes WxH, for example 750x1334");
+    }
+    for (const std::string& text : injectedKeys) {
+        std::optional<InjectedKey> key = parseInjectedKey(text);
+        if (!key) return refuse("--inject-key takes FRAME:KEY, for example 60:S");
+        options.injectedKeys.push_back(*key);
+    }
+    if (!options.scriptPath.empty()) options.headless = true;
+    if (options.headless && options.scriptPath.empty()) return refuse("a headless run needs --script FILE (or -)");
+    if (options.headless && !options.injectedKeys.empty()) return refuse("--inject-key is for the window");
+    return {std::move(options), kExitOk};
+}

@@ -1,0 +1,90 @@
+#include "hosts/headless/PlayerTouch.h"
+
+#include "engine/event/EventDispatcher.h"
+#include "engine/ui/ScrollView.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+using Code = eng::EventTouch::EventCode;
+
+constexpr int kTouchId = 0;
+// A player brings a widget well inside a scroll view, clear of the bars that often lie
+// over its edges: into the middle of the view, leaving this share of its height free
+// above and below. Swipes start and end inside that middle part too.
+constexpr float kEdgeShare = 0.25f;
+
+// The node's content rect in design coordinates (the bounds of its corners).
+eng::Rect worldRectOf(const eng::Node& node) {
+    const eng::Size size = node.getContentSize();
+    const eng::Vec2 corners[] = {node.convertToWorldSpace(eng::Vec2(0, 0)),
+                                 node.convertToWorldSpace(eng::Vec2(size.width, 0)),
+                                 node.convertToWorldSpace(eng::Vec2(0, size.height)),
+                                 node.convertToWorldSpace(eng::Vec2(size.width, size.height))};
+    float minX = corners[0].x, maxX = corners[0].x, minY = corners[0].y, maxY = corners[0].y;
+    for (const eng::Vec2& corner : corners) {
+        minX = std::min(minX, corner.x);
+        maxX = std::max(maxX, corner.x);
+        minY = std::min(minY, corner.y);
+        maxY = std::max(maxY, corner.y);
+    }
+    return eng::Rect(minX, minY, maxX - minX, maxY - minY);
+}
+
+}  // namespace
+
+PlayerTouch::PlayerTouch(eng::EventDispatcher& dispatcher, std::function<void()> stepFrame)
+    : _dispatcher(dispatcher), _stepFrame(std::move(stepFrame)) {}
+
+eng::Vec2 PlayerTouch::centreOf(const eng::Node& node) {
+    const eng::Size size = node.getContentSize();
+    return node.convertToWorldSpace(eng::Vec2(size.width / 2, size.height / 2));
+}
+
+void PlayerTouch::send(eng::EventTouch::EventCode code, const eng::Vec2& point) {
+    _dispatcher.queueTouch(code, kTouchId, point);
+    _stepFrame();
+}
+
+void PlayerTouch::tap(const eng::Vec2& point) {
+    send(Code::Began, point);
+    send(Code::Ended, point);
+}
+
+void PlayerTouch::drag(const eng::Vec2& from, const eng::Vec2& to) {
+    send(Code::Began, from);
+    const eng::Vec2 way = to - from;
+    const int steps = std::max(1, static_cast<int>(std::ceil(way.length() / kDragStep)));
+    for (int i = 1; i <= steps; ++i) {
+        send(Code::Moved, from + way * (static_cast<float>(i) / steps));
+    }
+    send(Code::Ended, to);
+}
+
+bool PlayerTouch::reveal(const eng::Node& node) {
+    for (eng::Node* up = node.getParent(); up != nullptr; up = up->getParent()) {
+        auto* scrollView = dynamic_cast<eng::ui::ScrollView*>(up);
+        if (scrollView && !scrollIntoSight(*scrollView, node)) return false;
+    }
+    return true;
+}
+
+bool PlayerTouch::scrollIntoSight(eng::ui::ScrollView& scrollView, const eng::Node& node) {
+    for (int swipe = 0; swipe < kMostSwipes; ++swipe) {
+        const eng::Rect view = worldRectOf(scrollView);
+        const float y = centreOf(node).y;
+        const float low = view.getMinY() + view.size.height * kEdgeShare;
+        const float high = view.getMaxY() - view.size.height * kEdgeShare;
+        if (y >= low && y <= high) return true;
+        // Moving the finger up moves the content up: what lies below comes into sight.
+        const float move = std::clamp(view.getMidY() - y, low - high, high - low);
+        const float startY = move > 0 ? low : high;
+        const float before = scrollView.getScrolledDistance();
+        drag(eng::Vec2(view.getMidX(), startY), eng::Vec2(view.getMidX(), startY + move));
+        // At the end of the content: what shows at all is as far as a player gets.
+        if (scrollView.getScrolledDistance() == before) return y >= view.getMinY() && y <= view.getMaxY();
+    }
+    return false;
+}

@@ -1,0 +1,14 @@
+// The emberfox executable: the game in a window, or a headless script run.
+
+#include "hosts/HostOptions.h"
+#include "hosts/desktop/WindowRun.h"
+#include "hosts/headless/HeadlessRun.h"
+
+#include <iostream>
+
+int main(int argc, char** argv) {
+    const CommandLine commandLine = parseCommandLine(argc, argv, std::cout, std::cerr);
+    if (!commandLine.options) return commandLine.exitStatus;
+    const HostOptions& options = *commandLine.options;
+    return options.headless ? runHeadless(options) : runWindow(options);
+}

@@ -1,0 +1,91 @@
+// The emberfox command line.
+
+#include "hosts/HostOptions.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+namespace {
+
+struct Parsed {
+    CommandLine commandLine;
+    std::string out;
+    std::string err;
+};
+
+Parsed parse(std::vector<std::string> words) {
+    words.insert(words.begin(), "emberfox");
+    std::vector<const char*> argv;
+    for (const std::string& word : words) argv.push_back(word.c_str());
+    std::ostringstream out;
+    std::ostringstream err;
+    CommandLine commandLine = parseCommandLine(static_cast<int>(argv.size()), argv.data(), out, err);
+    return {std::move(commandLine), out.str(), err.str()};
+}
+
+TEST(HostOptions, HelpListsEveryOption) {
+    const Parsed help = parse({"--help"});
+    EXPECT_FALSE(help.commandLine.options);
+    EXPECT_EQ(help.commandLine.exitStatus, kExitOk);
+    for (const char* option : {"--help", "--headless", "--script", "--assets", "--data", "--seed", "--clock",
+                               "--utc-offset", "--window", "--screenshots", "--inject-key"}) {
+        EXPECT_NE(help.out.find(option), std::string::npos) << option << " missing from:\n" << help.out;
+    }
+}
+
+TEST(HostOptions, ReadsEveryOption) {
+    const Parsed parsed = parse({"--headless", "--script", "-", "--assets", PROJECT_SOURCE_DIR "/assets", "--data",
+                                 "/tmp/d", "--seed", "7", "--clock", "1700000000", "--utc-offset", "-3600", "--window",
+                                 "750x1334", "--screenshots", "shots"});
+    ASSERT_TRUE(parsed.commandLine.options) << parsed.err;
+    const HostOptions& options = *parsed.commandLine.options;
+    EXPECT_TRUE(options.headless);
+    EXPECT_EQ(options.scriptPath, "-");
+    EXPECT_EQ(options.assetsDir, PROJECT_SOURCE_DIR "/assets");
+    EXPECT_EQ(options.dataDir, "/tmp/d");
+    EXPECT_EQ(options.seed, 7u);
+    EXPECT_EQ(options.clockStart, 1'700'000'000);
+    EXPECT_EQ(options.utcOffset, -3600);
+    EXPECT_EQ(options.window, (ScreenSize{750, 1334}));
+    EXPECT_EQ(options.screenshotsDir, "shots");
+}
+
+TEST(HostOptions, DefaultsToTheWindowWithTheSourceTreesAssets) {
+    const Parsed parsed = parse({"--inject-key", "60:S", "--inject-key", "61:Escape"});
+    ASSERT_TRUE(parsed.commandLine.options) << parsed.err;
+    const HostOptions& options = *parsed.commandLine.options;
+    EXPECT_FALSE(options.headless);
+    EXPECT_EQ(options.assetsDir, PROJECT_SOURCE_DIR "/assets");
+    EXPECT_FALSE(options.window);
+    EXPECT_FALSE(options.seed);
+    const std::vector<InjectedKey> keys = {{60, "S"}, {61, "Escape"}};
+    EXPECT_EQ(options.injectedKeys, keys);
+    EXPECT_TRUE(parse({"--script", "demo.script"}).commandLine.options->headless) << "a script runs headless";
+}
+
+TEST(HostOptions, MistakesExitWithStatusTwoAndSayWhy) {
+    const std::vector<std::vector<std::string>> mistakes = {
+        {"--headless"},
+        {"--bogus"},
+        {"--window", "750"},
+        {"--window", "0x100"},
+        {"--window", "axb"},
+        {"--seed", "-1"},
+        {"--clock", "-5"},
+        {"--utc-offset", "90000"},
+        {"--assets", "/no/such/folder"},
+        {"--inject-key", "S"},
+        {"--inject-key", "-1:S"},
+        {"--script", "x", "--inject-key", "1:S"},
+        {"stray"},
+    };
+    for (const auto& words : mistakes) {
+        const Parsed parsed = parse(words);
+        EXPECT_FALSE(parsed.commandLine.options) << words.front();
+        EXPECT_EQ(parsed.commandLine.exitStatus, kExitUsage) << words.front();
+        EXPECT_FALSE(parsed.err.empty()) << words.front();
+    }
+}
+
+}  // namespace
