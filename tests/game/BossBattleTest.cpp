@@ -27,8 +27,9 @@ constexpr int kScenarioLayerTag = 1005;
 // A home screen in the boss battle, the boss taking `bossLife` taps.
 struct BossGame : HomeGame {
     explicit BossGame(int bossLife = 50, bool talked = true) {
-        h.writeServerSettings(
-            [bossLife](eng::ValueMap& tree) { home::test::setSetting(tree, "common/BOSS_LIFE", eng::Value(bossLife)); });
+        h.writeServerSettings([bossLife](eng::ValueMap& tree) {
+            home::test::setSetting(tree, "common/BOSS_LIFE", eng::Value(bossLife));
+        });
         h.store().setBoolForKey(SaveData::kBossBattle, true);
         h.store().setBoolForKey(SaveData::kTalkBoss, talked);
         // The stand images the loading scene would have loaded.
@@ -96,7 +97,8 @@ TEST(BossBattle, TheBossStandsInTheCourtyardWithAFullGaugeOnlyInTheBossBattle) {
         eng::Node* frame = game.home().bossLifeGauge->getParent();
         ASSERT_NE(frame, nullptr);
         EXPECT_EQ(frame->getParent(), boss);
-        EXPECT_EQ(frame->getPosition(), eng::Vec2(boss->getContentSize().width / 2, boss->getContentSize().height + 10));
+        const eng::Size size = boss->getContentSize();
+        EXPECT_EQ(frame->getPosition(), eng::Vec2(size.width / 2, size.height + 10));
         ASSERT_NE(game.tapButton(), nullptr);
         EXPECT_EQ(game.tapButton()->getOpacity(), 0);
         EXPECT_EQ(game.tapButton()->getContentSize(), boss->getContentSize());

@@ -77,7 +77,8 @@ void MainScene::showBalloon(float) {
     }
 
     // On top of the mascot's centre.
-    eng::RefPtr<eng::Sprite> balloon = eng::Sprite::createWithSpriteFrame(classesSheet->getSpriteFrameByName(kBalloonFrame));
+    eng::RefPtr<eng::Sprite> balloon =
+        eng::Sprite::createWithSpriteFrame(classesSheet->getSpriteFrameByName(kBalloonFrame));
     balloon->setAnchorPoint(eng::Vec2(0.5f, 0));
     const eng::Size mascot = mainChara->getContentSize();
     balloon->setPosition(eng::Vec2(mascot.width * 0.5f, mascot.height));
