@@ -12,6 +12,7 @@
 #include "engine/gfx/Sprite.h"
 #include "engine/gfx/SpriteFrameCache.h"
 #include "game/common/Settings.h"
+#include "game/scenes/home/HomeSlots.h"
 #include "tests/game/HomeScreenFixture.h"
 
 namespace {
@@ -120,6 +121,8 @@ TEST(Walkers, WalkGoesToADrawnPointPausesThenLeavesWhenOverTheLimit) {
     game.ownClass(3, 1);
     game.enterHome();
     ASSERT_TRUE(HomeGame::characters(game.courtyard()).empty());
+    // The boss stands in front of the door's middle, where the tap below lands.
+    game.courtyard()->removeChildByTag(home::kBossTag);
 
     game.h.random().push(2);        // class (2 mod 11) + 1 = 3
     game.h.random().push(580 + 300);  // X 300 - 40 = 260

@@ -30,6 +30,9 @@ inline constexpr NodeSlot kLossLabel{1000, 2017};
 inline constexpr int kEnemyAttackActionTag = 2016;
 inline constexpr int kEnemyDeathActionTag = 2025;
 
+// The boss on the courtyard.
+inline constexpr int kBossTag = 1503;
+
 // The rising "+gain" label of a door tap, on the door.
 inline constexpr NodeSlot kTapLabel{1, 4160};
 

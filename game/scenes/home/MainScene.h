@@ -14,7 +14,9 @@
 //   MainSceneDoor.cpp        the door tap and the ranking button
 //   MainSceneClassDialog.cpp the class dialog, releases and unit purchases
 //   MainSceneWalkers.cpp     courtyard walkers, panel units and the depth sort
-//   MainSceneRaid.cpp        the raid enemy and the boss on the courtyard
+//   MainSceneRaid.cpp        the raid enemy on the courtyard
+//   MainSceneBoss.cpp        the boss battle on the courtyard
+//   MainSceneBalloon.cpp     the mascot's speech balloon
 // Game thread only.
 
 #include <functional>
@@ -86,7 +88,7 @@ public:
     // Rocks the courtyard walker `tag` between 5 and -5 degrees every 0.5 s.
     void angleSquareAnimation(int tag);
 
-    // ---- MainSceneRaid.cpp: the raid enemy and the boss ----
+    // ---- MainSceneRaid.cpp: the raid enemy ----
     // The keys of the raid's other timers on this screen.
     static constexpr const char* kMoveEnemyAnimationTimer = "moveEnemyAnimation";
     static constexpr const char* kMovieDialogTimer = "createMovieDialog";
@@ -99,8 +101,16 @@ public:
     void moveEnemyAnimation(float dt);
     // The beaten enemy's death, then perhaps the rewarded-video offer.
     void enemyDeathAnimation();
-    // The boss in the middle of the courtyard.
+
+    // ---- MainSceneBoss.cpp: the boss battle ----
+    // The boss in the middle of the courtyard with a full life gauge, and its
+    // introduction scenario while "talk_boss" is false.
     void showBossChara();
+
+    // ---- MainSceneBalloon.cpp: the mascot's speech balloon ----
+    // A balloon over the mascot `mainChara` with a random line for an owned class or
+    // for any class, gone after 4 s; the argument is not used.
+    void showBalloon(float dt);
 
     // ---- members ----
     eng::RefPtr<eng::ProgressTimer> enemyLifeGauge;
@@ -194,4 +204,12 @@ private:
     void showLossLabel(eng::Sprite* enemy, double loss);
     // Schedules the video offer by chance, when video ads can show.
     void offerVideoByChance();
+
+    // ---- MainSceneBoss.cpp ----
+    // The boss's invisible tap button.
+    void onBossTouched(eng::Ref* sender, eng::ui::TouchEventType type);
+
+    // ---- MainSceneBalloon.cpp ----
+    // The end of a balloon's 4 s: every balloon over the mascot goes.
+    void balloonGone();
 };

@@ -1,4 +1,4 @@
-// The raid enemy and the boss on the home screen's courtyard.
+// The raid enemy on the home screen's courtyard.
 //
 // The enemy, with its life gauge, walks to random spots and attacks after each walk,
 // its losses rising from it in red, until its attacks are spent or the player taps it
@@ -28,8 +28,8 @@
 #include "game/common/RaidRules.h"
 #include "game/common/Settings.h"
 #include "game/platform/AdManager.h"
-#include "game/common/NotBuiltYet.h"
 #include "game/platform/Cobalto.h"
+#include "game/scenes/home/CourtyardFoe.h"
 #include "game/scenes/home/HomeSlots.h"
 #include "game/scenes/home/MainScene.h"
 #include "game/scenes/home/WalkArea.h"
@@ -37,8 +37,6 @@
 namespace {
 
 constexpr char kEnemyFrame[] = "enemy00.png";
-constexpr char kGaugeFrameFrame[] = "lifegauge_waku.png";
-constexpr char kGaugeFrame[] = "lifegauge.png";
 
 // Where the enemy stands and walks: X 50 to 449, Y 0 to 249, in the courtyard's depth.
 constexpr WalkArea kEnemyArea{400, 50, 250, kCourtyardArea.zBase, kCourtyardArea.scaleOriginY,
@@ -105,30 +103,9 @@ eng::RefPtr<eng::Sprite> MainScene::makeEnemy(const eng::Vec2& spot) {
     enemy->setPosition(spot);
     enemy->setScale(kEnemyArea.scaleAt(static_cast<int>(spot.y)));
     const eng::Size size = enemy->getContentSize();
-
-    eng::RefPtr<eng::Sprite> gaugeFrame = eng::Sprite::createWithSpriteFrameName(kGaugeFrameFrame);
-    gaugeFrame->setAnchorPoint(eng::Vec2(0.5f, 0));
-    gaugeFrame->setPosition(eng::Vec2(size.width * 0.5f, size.height - 50));
-    enemy->addChild(gaugeFrame.get());
-
-    enemyLifeGauge = eng::ProgressTimer::create(eng::Sprite::createWithSpriteFrameName(kGaugeFrame).get());
-    enemyLifeGauge->setType(eng::ProgressTimer::Type::BAR);
-    enemyLifeGauge->setBarChangeRate(eng::Vec2(1, 0));
-    enemyLifeGauge->setMidpoint(eng::Vec2(0, 0));
-    enemyLifeGauge->setPercentage(100);
-    enemyLifeGauge->setAnchorPoint(eng::Vec2(0.5f, 0.5f));
-    const eng::Size frameSize = gaugeFrame->getContentSize();
-    enemyLifeGauge->setPosition(eng::Vec2(frameSize.width * 0.5f, frameSize.height * 0.5f));
-    gaugeFrame->addChild(enemyLifeGauge.get());
-
-    eng::RefPtr<eng::ui::Button> tapButton =
-        eng::ui::Button::create(kEnemyFrame, kEnemyFrame, kEnemyFrame, eng::ui::TextureResType::PLIST);
-    tapButton->setAnchorPoint(eng::Vec2(0, 0));
-    tapButton->setOpacity(0);
-    tapButton->addTouchEventListener(
-        [this](eng::Ref* sender, eng::ui::TouchEventType type) { onEnemyTouched(sender, type); });
-    enemy->addChild(tapButton.get());
-
+    enemyLifeGauge = foe::addLifeGauge(enemy.get(), eng::Vec2(size.width * 0.5f, size.height - 50));
+    foe::addTapButton(enemy.get(), kEnemyFrame,
+                      [this](eng::Ref* sender, eng::ui::TouchEventType type) { onEnemyTouched(sender, type); });
     return enemy;
 }
 
@@ -195,10 +172,7 @@ void MainScene::showLossLabel(eng::Sprite* enemy, double loss) {
 
 void MainScene::onEnemyTouched(eng::Ref* sender, eng::ui::TouchEventType type) {
     if (type != eng::ui::TouchEventType::ENDED) return;
-    Sounds::playSE(raid::kHitEffect);
-    const int step = 100 / (getReleaseClass() + 2);
-    enemyLifeGauge->setPercentage(enemyLifeGauge->getPercentage() - static_cast<float>(step));
-    if (enemyLifeGauge->getPercentage() > 0) return;
+    if (!foe::strike(*enemyLifeGauge, 100 / (getReleaseClass() + 2))) return;
 
     // Beaten off.
     scheduleEnemyAnimation(static_cast<int>(nextRaidDelay()));
@@ -250,5 +224,3 @@ void MainScene::stopDeathAnimation() {
 }
 
 void MainScene::removeEnemy() { imgSquare->removeChildByTag(home::kEnemyTag); }
-
-void MainScene::showBossChara() { logNotBuiltYet("showBossChara"); }
