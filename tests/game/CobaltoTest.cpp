@@ -4,7 +4,6 @@
 #include "game/platform/Cobalto.h"
 
 #include <chrono>
-#include <fstream>
 #include <functional>
 #include <string>
 #include <thread>
@@ -12,7 +11,9 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/platform/FileUtils.h"
 #include "engine/platform/Plist.h"
+#include "game/common/Settings.h"
 #include "game/platform/JsonValue.h"
 #include "tests/support/TestEngine.h"
 #include "tests/support/http/LocalHttpServer.h"
@@ -42,12 +43,19 @@ protected:
     }
     ~CobaltoService() override { Cobalto::adSetting.clear(); }
 
-    // Points the settings' app section at the service.
+    // Points the settings' app section at the service: a server copy of the shipped
+    // tree with its own app section.
     void useService(const std::string& address, const std::string& password) {
-        const eng::ValueMap app{{"AD_SETTINGS_URL", address}, {"AD_SETTINGS_USER", kUser},
-                                {"AD_SETTINGS_PASSWORD", password}};
-        std::ofstream(engine.writablePath() + "settings_server.plist", std::ios::binary)
-            << eng::writePlist(eng::ValueMap{{"app", eng::Value(app)}});
+        eng::FileUtils& files = engine.engine().getFileUtils();
+        files.addSearchPath(PROJECT_SOURCE_DIR "/assets");
+        eng::ValueMap tree = Settings::loadAsset();
+        eng::ValueMap app = tree["app"].asValueMap();
+        app["AD_SETTINGS_URL"] = address;
+        app["AD_SETTINGS_USER"] = kUser;
+        app["AD_SETTINGS_PASSWORD"] = password;
+        tree["app"] = eng::Value(std::move(app));
+        ASSERT_TRUE(files.writeStringToFile(eng::writePlist(eng::Value(std::move(tree))),
+                                            engine.writablePath() + Settings::kServerFileName));
     }
 
     // The service answers `body` to requests that carry the right credentials.

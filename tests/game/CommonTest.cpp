@@ -39,11 +39,14 @@ using SceneFactory = eng::RefPtr<eng::Scene> (*)();
 
 // A booted game past its tutorial, whose launch has been noted by a scene already,
 // so the next scene built is an ordinary scene change.
+// A game in play: the tutorial over, the next raid armed.
 struct PlayingGame {
     PlayingGame() {
         h.boot();
         h.store().setBoolForKey(SaveData::kTutorialEnd, true);
         h.store().setBoolForKey(SaveData::kDidFinishLaunching, false);
+        h.store().setIntegerForKey(SaveData::kRaidSchedule, static_cast<int32_t>(h.wallClock().now()));
+        h.store().setIntegerForKey(SaveData::kRaidScheduleTime, 900);
     }
     int countCalls(const std::string& method) {
         const auto calls = h.javaMethodsCalled();

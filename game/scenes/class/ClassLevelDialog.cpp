@@ -118,7 +118,7 @@ void ClassScene::onPowerUpTouched(eng::Ref*, eng::ui::TouchEventType type, int c
     if (type != eng::ui::TouchEventType::ENDED || dialogBusy) return;
     Sounds::playSE(BuyDialog::kConfirmSound);
     dialogBusy = true;
-    if (!subtractCurrentCount(Settings::getInt64(selectedEntry, "release"))) {
+    if (!payCountPrice(Settings::getInt64(selectedEntry, "release"))) {
         canNotReleased();
         return;
     }
@@ -128,6 +128,10 @@ void ClassScene::onPowerUpTouched(eng::Ref*, eng::ui::TouchEventType type, int c
 void ClassScene::onLevelHeartTouched(eng::Ref*, eng::ui::TouchEventType type, int price, int classNumber, int level) {
     if (type != eng::ui::TouchEventType::ENDED || dialogBusy) return;
     Sounds::playSE(BuyDialog::kConfirmSound);
+    if (!isPayablePrice(price)) {
+        canNotReleased();
+        return;
+    }
     pendingClass = classNumber;
     pendingLevel = level;
     pendingPrice = price;

@@ -99,7 +99,7 @@ void ClassScene::onItemPowerUpTouched(eng::Ref*, eng::ui::TouchEventType type, i
     if (type != eng::ui::TouchEventType::ENDED || dialogBusy) return;
     Sounds::playSE(BuyDialog::kConfirmSound);
     dialogBusy = true;
-    if (!subtractCurrentCount(Settings::getInt64(entry, "release"))) {
+    if (!payCountPrice(Settings::getInt64(entry, "release"))) {
         canNotReleased();
         return;
     }
@@ -110,6 +110,10 @@ void ClassScene::onItemHeartTouched(eng::Ref*, eng::ui::TouchEventType type, int
                                     const eng::ValueMap& entry) {
     if (type != eng::ui::TouchEventType::ENDED || dialogBusy) return;
     Sounds::playSE(BuyDialog::kConfirmSound);
+    if (!isPayablePrice(price)) {
+        canNotReleased();
+        return;
+    }
     selectedProductionEntry = entry;
     pendingOldLevel = oldLevel;
     pendingLevel = item;

@@ -153,7 +153,7 @@ void MainScene::armRaidOnBuild() {
     }
     const int64_t armedAt = keyValueStore->getIntegerForKey(SaveData::kRaidSchedule, 0);
     if (armedAt == 0) {
-        const int delay = static_cast<int>(nextRaidDelay());
+        const int delay = SaveData::truncateToInt32(nextRaidDelay());
         scheduleEnemyAnimation(delay);
         eng::log("初回！敵襲撃まで:%d秒", delay);
     } else if (!keyValueStore->getBoolForKey(SaveData::kRaidNow, false)) {

@@ -200,7 +200,7 @@ void MainScene::onReleaseTouched(int classNumber, long long price, eng::ui::Touc
     if (!touchEnded(type) || dialogBusy) return;
     Sounds::playSE(kConfirmSound);
     dialogBusy = true;
-    if (!subtractCurrentCount(price)) {
+    if (!payCountPrice(price)) {
         canNotReleased();
         return;
     }
@@ -257,7 +257,7 @@ void MainScene::onProductionTouched(int classNumber, eng::ui::TouchEventType typ
     // The price of the next unit, worked out anew at each tap.
     const long long price = getRelease(classNumber);
     dialogBusy = true;
-    if (!subtractCurrentCount(price)) {
+    if (!payCountPrice(price)) {
         canNotReleased();
         return;
     }

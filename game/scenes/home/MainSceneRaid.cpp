@@ -126,7 +126,7 @@ void MainScene::startEnemyAttack() {
     eng::Sprite* enemy = findEnemy();
     enemy->stopActionByTag(home::kEnemyAttackActionTag);
     // The attack is counted when it starts, before its loss.
-    keyValueStore->setIntegerForKey(SaveData::kRaidAttack, getRaidAttacksLeft() - 1);
+    keyValueStore->setIntegerForKey(SaveData::kRaidAttack, RaidRules::attacksLeftAfter(getRaidAttacksLeft(), 1));
     keyValueStore->flush();
     Sounds::playSE(raid::kHitEffect);
     eng::RefPtr<eng::Sequence> attack =
@@ -147,7 +147,7 @@ void MainScene::resolveRaidAttack() {
     }
     // The enemy has spent its attacks.
     enemy->stopAllActions();
-    scheduleEnemyAnimation(static_cast<int>(nextRaidDelay()));
+    scheduleEnemyAnimation(SaveData::truncateToInt32(nextRaidDelay()));
     endRaid(kRaidOutcomeAttacksSpent);
     enemy->runAction(eng::Sequence::create(eng::FadeOut::create(kFadeOutSeconds),
                                            eng::CallFunc::create([this] { removeEnemyAndResumeMusic(); }))
@@ -175,7 +175,7 @@ void MainScene::onEnemyTouched(eng::Ref* sender, eng::ui::TouchEventType type) {
     if (!foe::strike(*enemyLifeGauge, 100 / (getReleaseClass() + 2))) return;
 
     // Beaten off.
-    scheduleEnemyAnimation(static_cast<int>(nextRaidDelay()));
+    scheduleEnemyAnimation(SaveData::truncateToInt32(nextRaidDelay()));
     static_cast<eng::ui::Button*>(sender)->setEnabled(false);
     findEnemy()->stopAllActions();
     keyValueStore->setIntegerForKey(SaveData::kBeatOffCount,

@@ -256,8 +256,11 @@ void MainScene::resumeRaidAfterForeground() {
         eng::log("復帰！敵襲撃中");
         return;
     }
-    // A fresh delay: the time already waited does not count.
-    const int delay = static_cast<int>(nextRaidDelay());
+    // The raid the pause dropped is over: its enemy goes, with its walks. A fresh
+    // delay: the time already waited does not count.
+    unschedule(kMoveEnemyAnimationTimer);
+    removeEnemy();
+    const int delay = SaveData::truncateToInt32(nextRaidDelay());
     scheduleEnemyAnimation(delay);
     keyValueStore->setBoolForKey(SaveData::kWillEnterForeground, false);
     keyValueStore->flush();

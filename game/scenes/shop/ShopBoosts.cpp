@@ -48,9 +48,11 @@ constexpr const char* kMaxMark = "MAX";
 // The mark stands this far left of the capacity button.
 constexpr float kMaxMarkOffset = 70;
 
-// "boost_time" for the boost's settings: its minutes as seconds, truncated.
+// "boost_time" for the boost's settings: its minutes as seconds, truncated, and at
+// the int range's end for a duration beyond it.
 int boostSeconds(const eng::ValueMap& settings, int boost) {
-    return static_cast<int>(Settings::getDouble(settings, ShopItems::entryPath("boost", boost, "effect_time")) * 60);
+    return SaveData::truncateToInt32(
+        Settings::getDouble(settings, ShopItems::entryPath("boost", boost, "effect_time")) * 60);
 }
 
 }  // namespace
@@ -204,6 +206,10 @@ void ShopScene::setLabelBoostDialog(int boost) {
 
 void ShopScene::buyBoostHeart(int price, int boost, const std::string& stockKey) {
     Sounds::playSE(kConfirmSound);
+    if (!isPayablePrice(price)) {
+        canNotReleased();
+        return;
+    }
     if (common::PointManager::getPoint() < price) return;
     pendingPrice = price;
     pendingIndex = boost;
@@ -243,6 +249,8 @@ void ShopScene::useBoostItem(int boost) {
     keyValueStore->setIntegerForKey(SaveData::kBoostTime, boostSeconds(settings, boost));
     keyValueStore->flush();
     ext::GoogleAnalytics::trackEvent("RESULT", "ITEM", eng::formatString("ブースト%02d", boost).c_str(), 0);
+    // The row shows the stock left at once, not when the boost ends.
+    addBoostStockLabel(boost);
     updateBoostLabel();
     setItemBtnEvent();
     updateFecundity();

@@ -4,6 +4,8 @@
 // it, and the stock labels it refreshes live in a charges panel "layoutItem" of the
 // boost row that a screen offering the items provides.
 
+#include <algorithm>
+
 #include "engine/platform/KeyValueStore.h"
 #include "engine/ui/Button.h"
 #include "game/app/PointManager.h"
@@ -33,9 +35,9 @@ constexpr int kChargesTextSize = 25;
 
 std::string chargesValue(int item, const char* leaf) { return ShopItems::entryPath("charges", item, leaf); }
 
-// The seconds of production one use of `item` grants.
+// The seconds of production one use of `item` grants; never fewer than none.
 int grantedSeconds(const eng::ValueMap& settings, int item) {
-    return Settings::getInt(settings, chargesValue(item, "value"));
+    return std::max(0, Settings::getInt(settings, chargesValue(item, "value")));
 }
 
 }  // namespace

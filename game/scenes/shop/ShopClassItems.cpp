@@ -93,7 +93,7 @@ void ShopScene::buyClassItem(int classNumber, int line) {
     Sounds::playSE(kConfirmSound);
     dialogBusy = true;
     // The refusal clears the busy flag when its shake ends.
-    if (!subtractCurrentCount(Settings::getInt64(settings, itemValue(classNumber, "release")))) {
+    if (!payCountPrice(Settings::getInt64(settings, itemValue(classNumber, "release")))) {
         canNotReleased();
         return;
     }
@@ -103,6 +103,10 @@ void ShopScene::buyClassItem(int classNumber, int line) {
 void ShopScene::buyClassItemHeart(int price, int classNumber, int line) {
     if (dialogBusy) return;
     Sounds::playSE(kConfirmSound);
+    if (!isPayablePrice(price)) {
+        canNotReleased();
+        return;
+    }
     pendingPrice = price;
     pendingClass = classNumber;
     pendingLine = line;

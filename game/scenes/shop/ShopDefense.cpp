@@ -117,7 +117,7 @@ void ShopScene::buyDefenseStep(int kind) {
     if (dialogBusy) return;
     Sounds::playSE(kConfirmSound);
     const int held = keyValueStore->getIntegerForKey(heldKey(kind), 0);
-    if (!subtractCurrentCount(defenseCountPriceOf(kind))) {
+    if (!payCountPrice(defenseCountPriceOf(kind))) {
         canNotReleased();
         return;
     }
@@ -130,6 +130,10 @@ void ShopScene::buyDefenseHeart(int kind) {
     if (dialogBusy) return;
     Sounds::playSE(kConfirmSound);
     const int price = defenseHeartPrice(kind);
+    if (!isPayablePrice(price)) {
+        canNotReleased();
+        return;
+    }
     if (common::PointManager::getPoint() < price) return;
     pendingPrice = price;
     pendingIndex = kind;

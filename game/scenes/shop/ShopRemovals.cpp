@@ -76,6 +76,10 @@ void ShopScene::createDeleteDialog(int kind) {
 
 void ShopScene::buyRemovalHeart(int price, int kind) {
     Sounds::playSE(kConfirmSound);
+    if (!isPayablePrice(price)) {
+        canNotReleased();
+        return;
+    }
     const Removal* removal = findRemoval(kind);
     if (removal == nullptr || common::PointManager::getPoint() < price) return;
     pendingPrice = price;
