@@ -144,9 +144,16 @@ std::string Settings::getString(const eng::ValueMap& tree, std::string_view path
 }
 
 std::string Settings::getText(const eng::ValueMap& tree, std::string_view path, size_t maxBytes) {
-    std::string text = getString(tree, path);
+    return cutText(getString(tree, path), maxBytes);
+}
+
+std::string Settings::cutText(std::string text, size_t maxBytes) {
     text.resize(eng::utf8::truncateToBytes(text, maxBytes).size());
     return text;
+}
+
+std::string Settings::getUnitWord(const eng::ValueMap& tree, std::string_view path) {
+    return getText(tree, path, kUnitWordBytes);
 }
 
 eng::ValueMap Settings::getMap(const eng::ValueMap& tree, std::string_view path) {

@@ -54,9 +54,13 @@ public:
     static float getFloat(const eng::ValueMap& tree, std::string_view path);
     static double getDouble(const eng::ValueMap& tree, std::string_view path);
     static std::string getString(const eng::ValueMap& tree, std::string_view path);
-    // A text as getString gives it, cut to at most `maxBytes` bytes at a UTF-8
-    // character boundary.
-    static std::string getText(const eng::ValueMap& tree, std::string_view path, size_t maxBytes);
+    // A text for a label: as getString gives it, cut to at most `maxBytes` bytes at
+    // a UTF-8 character boundary.
+    static std::string getText(const eng::ValueMap& tree, std::string_view path, size_t maxBytes = kDialogTextBytes);
+    // A unit word, cut to kUnitWordBytes.
+    static std::string getUnitWord(const eng::ValueMap& tree, std::string_view path);
+    // `text` cut as getText cuts, for a text taken from a script line.
+    static std::string cutText(std::string text, size_t maxBytes = kDialogTextBytes);
     // A leaf that is not a dictionary gives an empty map.
     static eng::ValueMap getMap(const eng::ValueMap& tree, std::string_view path);
     // Prices beyond 32 bits, stored as integer text: the integer part of the string,

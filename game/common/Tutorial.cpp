@@ -97,7 +97,7 @@ void Common::createTutorialDialog(int number) {
 
     if (imgDialog) {
         const eng::Size panel = imgDialog->getContentSize();
-        const std::string text = Settings::getString(settings, "tutorial/dialog_text" + std::to_string(number));
+        const std::string text = Settings::getText(settings, "tutorial/dialog_text" + std::to_string(number));
         if (eng::RefPtr<eng::Label> label = createWithFont(text, kFontFile, kTextSize)) {
             label->setWidth(panel.width - kTextMargin);
             label->setAlignment(eng::TextHAlignment::CENTER);

@@ -128,7 +128,7 @@ void MainScene::rollClassDialogInterstitial() {
 
 std::string MainScene::dialogPriceText(long long price) const {
     return safeFormat(Settings::getString(settings, "classes/dialog_text1"), kDialogBufferSize,
-                      numberFormat(price, Settings::getString(settings, "common/unit")));
+                      numberFormat(price, Settings::getUnitWord(settings, "common/unit")));
 }
 
 std::string MainScene::dialogCountText(int count) const {
@@ -157,7 +157,7 @@ void MainScene::setLabelClassesDialog(int classNumber, int, int count) {
     }
 
     if (imgLabel != nullptr) {
-        if (eng::RefPtr<eng::Label> name = createWithFont(Settings::getString(selectedEntry, "name"), kFontFile,
+        if (eng::RefPtr<eng::Label> name = createWithFont(Settings::getText(selectedEntry, "name"), kFontFile,
                                                           kDialogFontSize)) {
             const eng::Size plate = imgLabel->getContentSize();
             name->setAnchorPoint(eng::Vec2(0.5f, 0.5f));

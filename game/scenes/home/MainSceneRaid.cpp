@@ -157,7 +157,7 @@ void MainScene::resolveRaidAttack() {
 void MainScene::showLossLabel(eng::Sprite* enemy, double loss) {
     const long long shown = SaveData::truncateToInt64(std::floor(loss));
     eng::RefPtr<eng::Label> label =
-        createWithFont("-" + numberFormat(shown, Settings::getString(settings, "common/unit")), kFontFile, 40);
+        createWithFont("-" + numberFormat(shown, Settings::getUnitWord(settings, "common/unit")), kFontFile, 40);
     label->setAlignment(eng::TextHAlignment::CENTER);
     // Measured on the enemy's unscaled size.
     const eng::Size size = enemy->getContentSize();

@@ -177,7 +177,7 @@ void ShopScene::createBoostDialog(int boost) {
 
 std::string ShopScene::boostDialogText(int boost) const {
     return safeFormat(Settings::getString(settings, ShopItems::entryPath("boost", boost, "dialog_text")),
-                      kDialogTextBuffer, Settings::getString(settings, "common/unit_power"),
+                      kDialogTextBuffer, Settings::getUnitWord(settings, "common/unit_power"),
                       Settings::getInt(settings, ShopItems::entryPath("boost", boost, "effect_time")),
                       Settings::getDouble(settings, ShopItems::entryPath("boost", boost, "effect_mag")),
                       keyValueStore->getIntegerForKey(SaveData::boostCountKey(boost), 0));
@@ -200,7 +200,7 @@ void ShopScene::setLabelBoostDialog(int boost) {
         buyBoostHeart(price, boost, stockKey);
     }));
 
-    BuyDialog::addName(*this, Settings::getString(settings, ShopItems::entryPath("boost", boost, "name")));
+    BuyDialog::addName(*this, Settings::getText(settings, ShopItems::entryPath("boost", boost, "name")));
     addDialogText(boostDialogText(boost), kBoostTextSize, eng::Vec2(0.5f, 0.5f), -90, 0, shopSlots::kDialogText);
 }
 
@@ -214,7 +214,7 @@ void ShopScene::buyBoostHeart(int price, int boost, const std::string& stockKey)
     pendingPrice = price;
     pendingIndex = boost;
     pendingKey = stockKey;
-    createConfirmDialog(Settings::getString(settings, "dialog/heart_confirm"), confirm::kGetBoost);
+    createConfirmDialog(Settings::getText(settings, "dialog/heart_confirm"), confirm::kGetBoost);
 }
 
 void ShopScene::getBoost(eng::Ref*) {
