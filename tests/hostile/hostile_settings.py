@@ -240,7 +240,7 @@ def run(emberfox, assets, data, script, clock, problems, what, seconds_per_run):
         done = subprocess.run(command, capture_output=True, timeout=seconds_per_run)
     except subprocess.TimeoutExpired:
         problems.append(f"{what}: still running after {seconds_per_run} s")
-        return []
+        return None
     seconds = time.monotonic() - started
     out = done.stdout.decode("utf-8", "replace")
     err = done.stderr.decode("utf-8", "replace")
@@ -286,37 +286,29 @@ def play(variant, emberfox, assets, work, seconds_per_run):
     problems = []
     seconds = 0.0
 
-    def with_tree(data, served):
-        data.mkdir()
+    def serve(data, served):
+        data.mkdir(exist_ok=True)
         (data / "settings_server.plist").write_bytes(plistlib.dumps(served, sort_keys=True))
 
-    game = folder / "game"
-    with_tree(game, tree)
-    result = run(emberfox, assets, game, session_script(), CLOCK, problems, "play", seconds_per_run)
-    if result:
-        lines, spent = result
-        seconds += spent
-        check_scenes(lines, ["MainScene", "ClassScene", "ShopScene", "RecordScene", "MainScene", "MainScene"],
-                     problems, "play")
-        check_counts(lines, problems, "play")
-    if at_return is not None:
-        (game / "settings_server.plist").write_bytes(plistlib.dumps(at_return, sort_keys=True))
-    result = run(emberfox, assets, game, restart_script(), CLOCK + RESTART_AFTER, problems, "restart",
-                 seconds_per_run)
-    if result:
-        lines, spent = result
-        seconds += spent
-        check_scenes(lines, ["MainScene"], problems, "restart")
-        check_counts(lines, problems, "restart")
+    def run_and_check(what, data, script, clock, scenes):
+        nonlocal seconds
+        result = run(emberfox, assets, data, script, clock, problems, what, seconds_per_run)
+        if result:
+            lines, spent = result
+            seconds += spent
+            check_scenes(lines, scenes, problems, what)
+            check_counts(lines, problems, what)
 
+    game = folder / "game"
+    serve(game, tree)
+    run_and_check("play", game, session_script(), CLOCK,
+                  ["MainScene", "ClassScene", "ShopScene", "RecordScene", "MainScene", "MainScene"])
+    if at_return is not None:
+        serve(game, at_return)
+    run_and_check("restart", game, restart_script(), CLOCK + RESTART_AFTER, ["MainScene"])
     fresh = folder / "fresh"
-    with_tree(fresh, tree)
-    result = run(emberfox, assets, fresh, fresh_install_script(), CLOCK, problems, "fresh install", seconds_per_run)
-    if result:
-        lines, spent = result
-        seconds += spent
-        check_scenes(lines, ["MainScene"], problems, "fresh install")
-        check_counts(lines, problems, "fresh install")
+    serve(fresh, tree)
+    run_and_check("fresh install", fresh, fresh_install_script(), CLOCK, ["MainScene"])
     if not problems:
         shutil.rmtree(folder, ignore_errors=True)
     return name, problems, seconds, folder
