@@ -87,6 +87,7 @@ void Label::apply(const LaidOutText& layout) {
     for (size_t i = 0; i < _letters.size(); ++i) {
         if (_letters[i]) _letters[i]->setPosition(layout.letters[i].centre);
     }
+    _lines = layout.lines;
     setContentSize(layout.size);
 }
 

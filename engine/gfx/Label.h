@@ -61,6 +61,9 @@ public:
     int getStringLength() const { return static_cast<int>(_letters.size()); }
     Sprite* getLetter(int index) const;
     Font* getFont() const { return _font.get(); }
+    // The lines as last laid out: which code points each holds and where it lies in
+    // the text box (unscaled font units).
+    const std::vector<LaidOutText::Line>& getLines() const { return _lines; }
 
 private:
     // Lays the text out again and moves the letters there.
@@ -72,6 +75,7 @@ private:
     std::u32string _codePoints;
     TextLayoutOptions _options;
     std::vector<RefPtr<Sprite>> _letters;  // one per code point, null where there is no letter
+    std::vector<LaidOutText::Line> _lines;
 };
 
 }  // namespace eng
