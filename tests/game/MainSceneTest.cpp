@@ -17,6 +17,7 @@
 #include "engine/ui/ScrollView.h"
 #include "game/common/Settings.h"
 #include "tests/game/HomeScreenFixture.h"
+#include "tests/game/support/ScreenWidth.h"
 
 namespace {
 
@@ -159,7 +160,7 @@ TEST(HomeBuild, PanelsOfOwnedClassesOpenAndHeadTheirNameCountAndProduction) {
         EXPECT_EQ(left->getPosition(), eng::Vec2(50, 55)) << c.name;
         EXPECT_EQ(right->getPosition(), eng::Vec2(bar->getContentSize().width - 40, 55)) << c.name;
         EXPECT_EQ(left->getColor(), eng::Color3B::BLACK) << c.name;
-        EXPECT_EQ(left->getWidth(), bar->getContentSize().width) << c.name;
+        EXPECT_FLOAT_EQ(game::test::screenWidth(left), bar->getContentSize().width) << c.name;
     }
 }
 

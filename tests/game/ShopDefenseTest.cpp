@@ -11,6 +11,7 @@
 #include "engine/gfx/Label.h"
 #include "game/scenes/shop/ShopPrices.h"
 #include "tests/game/ShopScreen.h"
+#include "tests/game/support/ScreenWidth.h"
 
 namespace {
 
@@ -106,7 +107,7 @@ TEST(DefenseDialog, ThePayButtonsOpenOnlyWhileTheStockOrTheCapacityHasRoom) {
                   screen.setting(eng::formatString("item/defense/%d/name", c.kind)))
             << c.name;
         EXPECT_EQ(ShopScreen::text(panel, 2006), c.text) << c.name;
-        EXPECT_EQ(ShopScreen::label(panel, 2006)->getWidth(), size.width - 50) << c.name;
+        EXPECT_FLOAT_EQ(game::test::screenWidth(ShopScreen::label(panel, 2006)), size.width - 50) << c.name;
         EXPECT_EQ(ShopScreen::label(panel, 2006)->getPosition(), eng::Vec2(size.width / 2, size.height / 2 - 115))
             << c.name;
         EXPECT_EQ(ShopScreen::text(panel, 2011), c.cost) << c.name;
