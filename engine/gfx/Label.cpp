@@ -73,6 +73,7 @@ void Label::setDimensions(float width, float height) {
 
 void Label::setLineHeight(float lineHeight) {
     _options.lineHeight = lineHeight;
+    _ownLineHeight = true;
     layOut();
 }
 

@@ -56,6 +56,8 @@ public:
 
     void setLineHeight(float lineHeight);
     float getLineHeight() const { return _options.lineHeight; }
+    // Whether a line height was set (rather than the font's own kept).
+    bool hasOwnLineHeight() const { return _ownLineHeight; }
 
     // Code points, line feeds included.
     int getStringLength() const { return static_cast<int>(_letters.size()); }
@@ -76,6 +78,7 @@ private:
     TextLayoutOptions _options;
     std::vector<RefPtr<Sprite>> _letters;  // one per code point, null where there is no letter
     std::vector<LaidOutText::Line> _lines;
+    bool _ownLineHeight = false;
 };
 
 }  // namespace eng
