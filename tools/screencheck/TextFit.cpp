@@ -5,8 +5,8 @@
 
 #include "engine/base/Utf8.h"
 #include "engine/gfx/Label.h"
+#include "engine/gfx/Sprite.h"
 #include "engine/gfx/TextLayout.h"
-#include "engine/ui/Button.h"
 #include "engine/ui/ScrollView.h"
 
 namespace screencheck {
@@ -129,14 +129,6 @@ private:
         }
         const float out = overhang(box, _designArea, scrolled);
         if (out > kTolerance) add(ProblemKind::Outside, label, "leaves the design area by " + pixels(out));
-        if (const eng::Node* parent = label.getParent()) {
-            for (const auto& sibling : parent->getChildren()) {
-                const auto* button = dynamic_cast<const eng::ui::Button*>(sibling.get());
-                if (button == nullptr || !button->isVisible()) continue;
-                if (!overlaps(box, worldBox(*button, eng::Rect(eng::Vec2::ZERO, button->getContentSize())))) continue;
-                add(ProblemKind::Overlap, label, "lies over the button " + nodePath(*button, _root));
-            }
-        }
         _byParent[label.getParent()].push_back({&label, box, scrolled});
     }
 
@@ -184,15 +176,16 @@ std::string nodePath(const eng::Node& node, const eng::Node& root) {
 }
 
 eng::Rect textBox(const eng::Label& label) {
-    const eng::Font* font = label.getFont();
-    const float lineHeight =
-        font != nullptr ? std::min(label.getLineHeight(), font->getLineHeight()) : label.getLineHeight();
     bool any = false;
     float minX = 0, maxX = 0, minY = 0, maxY = 0;
-    for (const eng::LaidOutText::Line& line : label.getLines()) {
-        if (line.width <= 0) continue;
-        const float left = line.left, right = line.left + line.width;
-        const float bottom = line.top - lineHeight, top = line.top;
+    for (int i = 0; i < label.getStringLength(); ++i) {
+        const eng::Sprite* letter = label.getLetter(i);
+        if (letter == nullptr) continue;
+        const eng::Size& size = letter->getContentSize();
+        if (size.width <= 0 || size.height <= 0) continue;  // a space
+        const eng::Vec2& centre = letter->getPosition();
+        const float left = centre.x - size.width / 2, right = centre.x + size.width / 2;
+        const float bottom = centre.y - size.height / 2, top = centre.y + size.height / 2;
         if (!any) {
             minX = left, maxX = right, minY = bottom, maxY = top;
             any = true;

@@ -2,10 +2,9 @@
 // Whether the texts of a screen fit: walks every visible label below a root node and
 // reports four kinds of problem, each naming the label by its node path.
 //
-// - outside: the label's text box (the lines as laid out, each as wide as its text
-//   and one font line high) leaves its parent panel or the design area;
-// - overlap: the text boxes of two visible labels of one parent intersect, or a
-//   label's text box lies over a visible button beside it;
+// - outside: the label's text box (what its letters cover, as laid out) leaves its
+//   parent panel or the design area;
+// - overlap: the text boxes of two visible labels of one parent intersect;
 // - bad-break: a line that a wrap (not a line feed) started where the line-breaking
 //   rules forbid a break (after an opening bracket, before closing punctuation or a
 //   small kana, inside a number, or at the box edge);
@@ -45,8 +44,8 @@ struct Problem {
 // "#TAG", or "[INDEX]" (its place among its parent's children) without a tag.
 std::string nodePath(const eng::Node& node, const eng::Node& root);
 
-// Where a label's laid-out lines lie in world coordinates; an empty rect when it has
-// no line with a letter.
+// What the letters of a label cover, in world coordinates (hidden letters too: the
+// box is the whole text's); an empty rect when it has no letter with a picture.
 eng::Rect textBox(const eng::Label& label);
 
 // Every problem of the visible labels below `root`, in tree order.

@@ -135,7 +135,7 @@ TEST(TextFit, AListMayRunPastTheDesignAreaButNotPastItsSides) {
 
 TEST(ScreenCheck, AnOverlongDownloadedTextIsLaidOutInFullAndNamedWithItsScreen) {
     std::string tooLong;
-    for (int sentence = 0; sentence < 12; ++sentence) tooLong += "扉をたたいて、たくさんの仲間をよぼう！";
+    for (int sentence = 0; sentence < 30; ++sentence) tooLong += "扉をたたいて、たくさんの仲間をよぼう！";
     game::test::GameHarness files;
     files.writeServerSettings(
         [&](eng::ValueMap& tree) { game::test::setSetting(tree, "tutorial/dialog_text1", eng::Value(tooLong)); });
@@ -148,8 +148,7 @@ TEST(ScreenCheck, AnOverlongDownloadedTextIsLaidOutInFullAndNamedWithItsScreen) 
     EXPECT_EQ(reports[0].state, "dialog 1");
     const auto& problems = reports[0].problems;
     const auto named = std::find_if(problems.begin(), problems.end(), [&](const Problem& problem) {
-        return problem.kind == ProblemKind::Overlap && problem.text == tooLong &&
-               problem.detail == "lies over the button dialogRoot/imgDialog/btnOk";
+        return problem.kind == ProblemKind::Outside && problem.text == tooLong;
     });
     ASSERT_NE(named, problems.end()) << problems.size() << (problems.empty() ? "" : describe(problems.front()));
     EXPECT_NE(named->path.find("imgDialog"), std::string::npos) << named->path;
