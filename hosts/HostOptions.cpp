@@ -3,7 +3,12 @@
 #include <CLI/CLI.hpp>
 
 #include <charconv>
+#include <filesystem>
 #include <ostream>
+#include <system_error>
+#include <type_traits>
+
+namespace fs = std::filesystem;
 
 namespace {
 
@@ -16,6 +21,31 @@ bool parseNumber(std::string_view text, Number& value) {
     const char* end = text.data() + text.size();
     const auto [stop, error] = std::from_chars(text.data(), end, value);
     return error == std::errc() && stop == end;
+}
+
+// A whole number from 0 to the type's largest; nothing for anything else.
+template <typename Number>
+std::optional<Number> parseCount(const std::string& text) {
+    Number value{};
+    if (!parseNumber(text, value)) return std::nullopt;
+    if constexpr (std::is_signed_v<Number>) {
+        if (value < 0) return std::nullopt;
+    }
+    return value;
+}
+
+// The path made absolute against the current directory, so that what the run does
+// later (the engine's lookups, a change of directory) cannot read it another way.
+std::string absolutePath(const std::string& path) {
+    if (path.empty()) return path;
+    std::error_code error;
+    const fs::path absolute = fs::absolute(path, error);
+    return error ? path : absolute.string();
+}
+
+bool isRegularFile(const std::string& path) {
+    std::error_code error;
+    return fs::is_regular_file(path, error);
 }
 
 // "WxH" with both sides between 1 and kLargestScreenSide.
@@ -47,6 +77,8 @@ std::optional<InjectedKey> parseInjectedKey(const std::string& text) {
 CommandLine parseCommandLine(int argc, const char* const* argv, std::ostream& out, std::ostream& err) {
     HostOptions options;
     std::string window;
+    std::string seed;
+    std::string clockStart;
     std::vector<std::string> injectedKeys;
 
     CLI::App app{
@@ -63,13 +95,13 @@ CommandLine parseCommandLine(int argc, const char* const* argv, std::ostream& ou
                    "The writable data directory (default: $XDG_DATA_HOME/emberfox in a window, a fresh temporary "
                    "one headless)")
         ->type_name("DIR");
-    app.add_option("--seed", options.seed, "Seed of the random source (default: 1 headless, unpredictable in a window)")
-        ->type_name("N")
-        ->check(CLI::NonNegativeNumber.description(""));
-    app.add_option("--clock", options.clockStart,
-                   "Wall clock start in seconds since 1970 (default: 1705320000 headless, the system clock in a window)")
-        ->type_name("EPOCH")
-        ->check(CLI::NonNegativeNumber.description(""));
+    app.add_option("--seed", seed,
+                   "Seed of the random source, 0 to 2^64-1 (default: 1 headless, unpredictable in a window)")
+        ->type_name("N");
+    app.add_option("--clock", clockStart,
+                   "Wall clock start in seconds since 1970, 0 to 2^63-1 (default: 1705320000 headless, the system "
+                   "clock in a window)")
+        ->type_name("EPOCH");
     app.add_option("--utc-offset", options.utcOffset,
                    "The device's offset from UTC in seconds, -50400 to 50400 (default: 32400 headless, the system's in a window)")
         ->type_name("S")
@@ -94,6 +126,14 @@ CommandLine parseCommandLine(int argc, const char* const* argv, std::ostream& ou
         err << "emberfox: " << message << "\nRun with --help for more information.\n";
         return CommandLine{std::nullopt, kExitUsage};
     };
+    if (!seed.empty()) {
+        options.seed = parseCount<uint64_t>(seed);
+        if (!options.seed) return refuse("--seed takes a whole number from 0 to 18446744073709551615");
+    }
+    if (!clockStart.empty()) {
+        options.clockStart = parseCount<int64_t>(clockStart);
+        if (!options.clockStart) return refuse("--clock takes a whole number of seconds from 0 to 9223372036854775807");
+    }
     if (!window.empty()) {
         options.window = parseScreenSize(window);
         if (!options.window) return refuse("--window takes WxH, for example 750x1334");
@@ -106,5 +146,11 @@ CommandLine parseCommandLine(int argc, const char* const* argv, std::ostream& ou
     if (!options.scriptPath.empty()) options.headless = true;
     if (options.headless && options.scriptPath.empty()) return refuse("a headless run needs --script FILE (or -)");
     if (options.headless && !options.injectedKeys.empty()) return refuse("--inject-key is for the window");
+    if (!options.scriptPath.empty() && options.scriptPath != kStandardInputScript && !isRegularFile(options.scriptPath)) {
+        return refuse("--script takes a file (or - for standard input): " + options.scriptPath + " is not one");
+    }
+    options.assetsDir = absolutePath(options.assetsDir);
+    options.dataDir = absolutePath(options.dataDir);
+    options.screenshotsDir = absolutePath(options.screenshotsDir);
     return {std::move(options), kExitOk};
 }
