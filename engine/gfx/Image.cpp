@@ -18,9 +18,6 @@ namespace {
 constexpr std::array<uint8_t, 8> kPngSignature = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
 // Signature, chunk length, "IHDR", width, height.
 constexpr size_t kPngHeaderBytes = 24;
-// The most pixels a picture may decode to (64 MiB of RGBA), checked against its header
-// before any pixel is decoded: the game's largest sheet holds under 3 million.
-constexpr uint64_t kLargestDecodedPixels = 4096 * 4096;
 
 uint32_t readBigEndian32(const uint8_t* p) {
     return (uint32_t(p[0]) << 24) | (uint32_t(p[1]) << 16) | (uint32_t(p[2]) << 8) | uint32_t(p[3]);
@@ -121,9 +118,9 @@ std::optional<Image> Image::decode(std::span<const uint8_t> bytes) {
         log("Image: cannot decode data that does not start like a PNG");
         return std::nullopt;
     }
-    if (static_cast<uint64_t>(size->width) * static_cast<uint64_t>(size->height) > kLargestDecodedPixels) {
+    if (static_cast<uint64_t>(size->width) * static_cast<uint64_t>(size->height) > kMostDecodedPixels) {
         log("Image: will not decode a PNG of %d x %d pixels: more than %llu", size->width, size->height,
-            static_cast<unsigned long long>(kLargestDecodedPixels));
+            static_cast<unsigned long long>(kMostDecodedPixels));
         return std::nullopt;
     }
     if (!holdsWholePngChunks(bytes)) {

@@ -14,6 +14,10 @@ namespace eng {
 
 class Image {
 public:
+    // The most pixels a picture may decode to (64 MiB of RGBA), checked against its
+    // header before any pixel is decoded: the game's largest sheet holds under 3 million.
+    static constexpr uint64_t kMostDecodedPixels = 4096 * 4096;
+
     // An empty picture (0 x 0).
     Image() = default;
     // `rgba` must hold width x height x 4 bytes; otherwise the picture stays empty.
