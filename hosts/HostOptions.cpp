@@ -84,6 +84,15 @@ CommandLine parseCommandLine(int argc, const char* const* argv, std::ostream& ou
     CLI::App app{
         "emberfox: the game in a window (mouse as touch; B background/foreground, S screenshot, Escape quits),\n"
         "or a headless run of a script of commands at 60 frames per second on a simulated clock."};
+    app.footer(
+        "Script commands, one a line ('#' starts a comment):\n"
+        "  boot | step N | advance SECONDS | quit\n"
+        "  tap PATH | touch X Y | drag X1 Y1 X2 Y2 SECONDS\n"
+        "  background | foreground SECONDS\n"
+        "  store.set KEY bool|int|string VALUE | store.get KEY | points.set N | points.get | expect KEY VALUE\n"
+        "  scene | tree [PATH] | java | java.reply CLASS METHOD SIG VALUE | log | screenshot FILE\n"
+        "PATH: widget names from the running scene's layer, '/'-separated; a leading **/ searches at any depth;\n"
+        "NAME[N] takes the N-th of that name, the first being 1: **/classLine[4]/layoutClass/btnClass01");
     app.add_flag("--headless", options.headless, "No window: run the script given by --script");
     app.add_option("--script", options.scriptPath, "The headless script, one command a line; - reads standard input")
         ->type_name("FILE|-");

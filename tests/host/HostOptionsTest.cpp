@@ -25,13 +25,16 @@ Parsed parse(std::vector<std::string> words) {
     return {std::move(commandLine), out.str(), err.str()};
 }
 
-TEST(HostOptions, HelpListsEveryOption) {
+TEST(HostOptions, HelpListsEveryOptionAndTheScriptCommands) {
     const Parsed help = parse({"--help"});
     EXPECT_FALSE(help.commandLine.options);
     EXPECT_EQ(help.commandLine.exitStatus, kExitOk);
     for (const char* option : {"--help", "--headless", "--script", "--assets", "--data", "--seed", "--clock",
                                "--utc-offset", "--window", "--screenshots", "--inject-key"}) {
         EXPECT_NE(help.out.find(option), std::string::npos) << option << " missing from:\n" << help.out;
+    }
+    for (const char* command : {"tap PATH", "drag X1 Y1 X2 Y2 SECONDS", "NAME[N]", "screenshot FILE"}) {
+        EXPECT_NE(help.out.find(command), std::string::npos) << command << " missing from:\n" << help.out;
     }
 }
 
