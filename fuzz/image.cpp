@@ -9,21 +9,11 @@
 #include <span>
 #include <string_view>
 
-#include "engine/base/Log.h"
 #include "engine/gfx/Image.h"
-
-namespace {
-
-class DiscardingSink : public eng::LogSink {
-public:
-    void write(eng::LogPriority, std::string_view, std::string_view) override {}
-};
-
-}  // namespace
+#include "fuzz/DiscardingLog.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    static DiscardingSink sink;
-    eng::setLogSink(&sink);
+    fuzz::discardLog();
     const std::span<const uint8_t> bytes(data, size);
     const std::optional<eng::Image> image = eng::Image::decode(bytes);
     if (!image) return 0;
