@@ -4,6 +4,7 @@
 
 #include <charconv>
 #include <filesystem>
+#include <limits>
 #include <ostream>
 #include <system_error>
 #include <type_traits>
@@ -15,6 +16,9 @@ namespace {
 constexpr int kLargestScreenSide = 16384;
 // The time zones of the world lie between UTC-12 and UTC+14.
 constexpr int32_t kLargestUtcOffset = 14 * 3600;
+// The last second of the year 9999 (UTC): the game works out local times and the hours
+// of notifications from the clock, which at the 64-bit limit would overflow.
+constexpr int64_t kLatestClockStart = 253'402'300'799;
 
 template <typename Number>
 bool parseNumber(std::string_view text, Number& value) {
@@ -23,11 +27,11 @@ bool parseNumber(std::string_view text, Number& value) {
     return error == std::errc() && stop == end;
 }
 
-// A whole number from 0 to the type's largest; nothing for anything else.
+// A whole number from 0 to `most`, in decimal digits only; nothing for anything else.
 template <typename Number>
-std::optional<Number> parseCount(const std::string& text) {
+std::optional<Number> parseCount(const std::string& text, Number most) {
     Number value{};
-    if (!parseNumber(text, value)) return std::nullopt;
+    if (!parseNumber(text, value) || value > most) return std::nullopt;
     if constexpr (std::is_signed_v<Number>) {
         if (value < 0) return std::nullopt;
     }
@@ -104,13 +108,15 @@ CommandLine parseCommandLine(int argc, const char* const* argv, std::ostream& ou
                    "The writable data directory (default: $XDG_DATA_HOME/emberfox in a window, a fresh temporary "
                    "one headless)")
         ->type_name("DIR");
-    app.add_option("--seed", seed,
-                   "Seed of the random source, 0 to 2^64-1 (default: 1 headless, unpredictable in a window)")
-        ->type_name("N");
-    app.add_option("--clock", clockStart,
-                   "Wall clock start in seconds since 1970, 0 to 2^63-1 (default: 1705320000 headless, the system "
-                   "clock in a window)")
-        ->type_name("EPOCH");
+    const CLI::Option* seedOption =
+        app.add_option("--seed", seed,
+                       "Seed of the random source, 0 to 2^64-1 (default: 1 headless, unpredictable in a window)")
+            ->type_name("N");
+    const CLI::Option* clockOption =
+        app.add_option("--clock", clockStart,
+                       "Wall clock start in seconds since 1970, 0 to 253402300799 (the end of the year 9999; default: "
+                       "1705320000 headless, the system clock in a window)")
+            ->type_name("EPOCH");
     app.add_option("--utc-offset", options.utcOffset,
                    "The device's offset from UTC in seconds, -50400 to 50400 (default: 32400 headless, the system's in a window)")
         ->type_name("S")
@@ -135,13 +141,13 @@ CommandLine parseCommandLine(int argc, const char* const* argv, std::ostream& ou
         err << "emberfox: " << message << "\nRun with --help for more information.\n";
         return CommandLine{std::nullopt, kExitUsage};
     };
-    if (!seed.empty()) {
-        options.seed = parseCount<uint64_t>(seed);
+    if (seedOption->count() > 0) {
+        options.seed = parseCount<uint64_t>(seed, std::numeric_limits<uint64_t>::max());
         if (!options.seed) return refuse("--seed takes a whole number from 0 to 18446744073709551615");
     }
-    if (!clockStart.empty()) {
-        options.clockStart = parseCount<int64_t>(clockStart);
-        if (!options.clockStart) return refuse("--clock takes a whole number of seconds from 0 to 9223372036854775807");
+    if (clockOption->count() > 0) {
+        options.clockStart = parseCount<int64_t>(clockStart, kLatestClockStart);
+        if (!options.clockStart) return refuse("--clock takes a whole number of seconds from 0 to 253402300799");
     }
     if (!window.empty()) {
         options.window = parseScreenSize(window);

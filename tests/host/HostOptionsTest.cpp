@@ -81,8 +81,12 @@ TEST(HostOptions, SeedAndClockTakeTheirWholeRangeAndNoMore) {
         {"--seed", "+1", false},
         {"--seed", "1.5", false},
         {"--seed", "0x10", false},
+        {"--seed", "", false},
         {"--clock", "0", true},
-        {"--clock", "9223372036854775807", true},
+        // Up to the end of the year 9999: the game's local times stay within 64 bits.
+        {"--clock", "253402300799", true},
+        {"--clock", "253402300800", false},
+        {"--clock", "9223372036854775807", false},
         {"--clock", "9223372036854775808", false},
         {"--clock", "-5", false},
         {"--clock", "1e9", false},
@@ -96,8 +100,7 @@ TEST(HostOptions, SeedAndClockTakeTheirWholeRangeAndNoMore) {
     }
     EXPECT_EQ(parse({"--script", "-", "--seed", "18446744073709551615"}).commandLine.options->seed,
               18'446'744'073'709'551'615u);
-    EXPECT_EQ(parse({"--script", "-", "--clock", "9223372036854775807"}).commandLine.options->clockStart,
-              9'223'372'036'854'775'807);
+    EXPECT_EQ(parse({"--script", "-", "--clock", "253402300799"}).commandLine.options->clockStart, 253'402'300'799);
 }
 
 TEST(HostOptions, DefaultsToTheWindowWithTheSourceTreesAssets) {
