@@ -305,7 +305,6 @@ TEST(ClassScreenTutorial, ReleasingTheFirstClassesLevelTwoSendsThePlayerHome) {
 TEST(ClassScreenTutorial, TheArrowPointsAtTheLevelToReleaseAndThenAtTheHomeTab) {
     TutorialClassScreen screen;
     ClassScene& scene = screen.scene();
-    if (!scene.getArrowAnimation(180)) GTEST_SKIP() << "the arrow animation is not available yet";
     eng::ui::Button* releasable = screen.levelButton(1, 2);
     eng::Node* arrow = releasable->getChildByTag(kArrowTag);
     ASSERT_NE(arrow, nullptr);
