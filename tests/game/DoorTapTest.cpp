@@ -69,7 +69,6 @@ TEST(DoorTap, AddsTheLevelsValueToTheCountsAndCountsTheTap) {
         {"a level above the doors is the last door's (10,000)", true, 0, 12, "5", "1000", "5000", "0", "14",
          "11000", "15000", "10000", "15", 0, "+10,000"},
     };
-    bool dialogsWaited = false;
     for (const Case& c : cases) {
         HomeGame game(c.tutorialEnd);
         game.h.writeServerSettings([&](eng::ValueMap& tree) {
@@ -97,13 +96,8 @@ TEST(DoorTap, AddsTheLevelsValueToTheCountsAndCountsTheTap) {
 
         const bool tutorialTapsDone = !c.tutorialEnd && c.progressAfter == 4;
         EXPECT_EQ(game.courtyard()->getChildByTag(1500) == nullptr, tutorialTapsDone) << c.name;
-        if (game.notBuiltYet("createTutorialDialog")) {
-            dialogsWaited = true;
-        } else {
-            EXPECT_EQ(game.dialogShows(Settings::getString(game.home().settings, "tutorial/dialog_text3")),
-                      tutorialTapsDone)
-                << c.name;
-        }
+        EXPECT_EQ(game.dialogShows(Settings::getString(game.home().settings, "tutorial/dialog_text3")), tutorialTapsDone)
+            << c.name;
 
         const std::vector<eng::Label*> labels = tapLabels(game.door());
         ASSERT_EQ(labels.size(), c.label ? 1u : 0u) << c.name;
@@ -112,7 +106,6 @@ TEST(DoorTap, AddsTheLevelsValueToTheCountsAndCountsTheTap) {
         EXPECT_EQ(labels[0]->getColor(), eng::Color3B::WHITE) << c.name;
         EXPECT_EQ(labels[0]->getHorizontalAlignment(), eng::TextHAlignment::CENTER) << c.name;
     }
-    if (dialogsWaited) GTEST_SKIP() << "the tutorial dialog is not built yet";
 }
 
 TEST(DoorTap, BadgesTheClassTabWhenTheTapsReachAProductionItemsUnlock) {
