@@ -291,9 +291,10 @@ TEST(OfflineReplay, ARaidWhoseArrivalThePauseDidNotStoreIsNotSettled) {
     EXPECT_EQ(textOf(s, "raid_lost_count_04"), "unset");
     EXPECT_EQ(textOf(s, "beat_off_pattern_04"), "unset");
     EXPECT_TRUE(game::test::unsoundCounts(s).empty());
+}
 
-    // Nor is one that would arrive before the one settled before it: the time of an
-    // earlier pause's raid.
+TEST(OfflineReplay, ARaidThatWouldArriveBeforeTheOneBeforeItIsNotSettled) {
+    // The time of an earlier pause's raid, left among this pause's.
     AwayGame stale({{"fecundity", kNoProduction}, {"current_count", std::string("1000")}});
     stale.h.background();
     stale.h.store().setIntegerForKey(SaveData::raidNoticeTimeKey(2), 5);
