@@ -11,6 +11,10 @@ find_package(SDL2_mixer REQUIRED)
 find_package(Freetype REQUIRED)
 find_package(CLI11 CONFIG REQUIRED)
 find_package(GTest REQUIRED)
+# The JDK (default-jdk-headless): javac builds the Java side of the engine's host, and
+# the JVM tests run on its java. Without it the game library for Java and its tests
+# are left out.
+find_package(Java 11 COMPONENTS Development Runtime)
 if(BUILD_BENCHMARKS)
   find_package(benchmark REQUIRED)
 endif()

@@ -1,13 +1,23 @@
-# The JNI backend of the Java facade, built only where jni.h can be found (the
-# Android NDK, or a JDK on the desktop, where it compiles but is not used).
+# The JNI backend of the Java facade and the JNI support the engine's Java host shares,
+# built where jni.h can be found: the Android NDK, or the JDK whose javac the build uses.
+# `jni_headers` carries the header directories for the other targets that need them.
+set(jdk_include_hints)
+if(Java_JAVAC_EXECUTABLE)
+  get_filename_component(javac_path ${Java_JAVAC_EXECUTABLE} REALPATH)
+  get_filename_component(jdk_bin ${javac_path} DIRECTORY)
+  get_filename_component(jdk_home ${jdk_bin} DIRECTORY)
+  list(APPEND jdk_include_hints ${jdk_home}/include)
+endif()
 file(GLOB jdk_include_dirs /usr/lib/jvm/*/include)
-find_path(JNI_HEADER_DIR jni.h HINTS ${jdk_include_dirs})
+find_path(JNI_HEADER_DIR jni.h HINTS ${jdk_include_hints} ${jdk_include_dirs})
 if(JNI_HEADER_DIR)
+  add_library(jni_headers INTERFACE)
+  target_include_directories(jni_headers SYSTEM INTERFACE ${JNI_HEADER_DIR})
+  if(EXISTS ${JNI_HEADER_DIR}/linux)
+    target_include_directories(jni_headers SYSTEM INTERFACE ${JNI_HEADER_DIR}/linux)
+  endif()
   file(GLOB jni_sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_LIST_DIR}/*.cpp)
   target_sources(engine PRIVATE ${jni_sources})
-  target_include_directories(engine SYSTEM PRIVATE ${JNI_HEADER_DIR})
-  if(EXISTS ${JNI_HEADER_DIR}/linux)
-    target_include_directories(engine SYSTEM PRIVATE ${JNI_HEADER_DIR}/linux)
-  endif()
+  target_link_libraries(engine PRIVATE jni_headers)
   message(STATUS "JNI backend of the Java facade: ${JNI_HEADER_DIR}")
 endif()
