@@ -1,15 +1,8 @@
 # The JNI backend of the Java facade and the JNI support the engine's Java host shares,
 # built where jni.h can be found: the Android NDK, or the JDK whose javac the build uses.
 # `jni_headers` carries the header directories for the other targets that need them.
-set(jdk_include_hints)
-if(Java_JAVAC_EXECUTABLE)
-  get_filename_component(javac_path ${Java_JAVAC_EXECUTABLE} REALPATH)
-  get_filename_component(jdk_bin ${javac_path} DIRECTORY)
-  get_filename_component(jdk_home ${jdk_bin} DIRECTORY)
-  list(APPEND jdk_include_hints ${jdk_home}/include)
-endif()
 file(GLOB jdk_include_dirs /usr/lib/jvm/*/include)
-find_path(JNI_HEADER_DIR jni.h HINTS ${jdk_include_hints} ${jdk_include_dirs})
+find_path(JNI_HEADER_DIR jni.h HINTS ${JDK_HOME}/include ${jdk_include_dirs})
 if(JNI_HEADER_DIR)
   add_library(jni_headers INTERFACE)
   target_include_directories(jni_headers SYSTEM INTERFACE ${JNI_HEADER_DIR})

@@ -62,9 +62,10 @@ public final class ContractTest {
             case "pause_and_resume" -> pauseAndResume();
             case "share_from_another_thread" -> shareFromAnotherThread();
             case "java_methods_that_throw" -> javaMethodsThatThrow();
-            case "missing_class" -> missingClass();
-            case "missing_method" -> missingMethod();
+            case "missing_class" -> missingSdkMethods(List.of(), List.of("getVersionNo", "getUniqueId"));
+            case "missing_method" -> missingSdkMethods(List.of("getVersionNo"), List.of("getUniqueId"));
             case "many_calls" -> manyCalls();
+            case "calls_the_host_refuses" -> callsTheHostRefuses();
             default -> throw new AssertionError("no scenario " + scenario);
         }
     }
@@ -100,7 +101,7 @@ public final class ContractTest {
             Check.equal("application/json; charset=utf-8", request.contentType(), "the request's content type");
 
             phone.framesUntil(() -> JavaSide.called("getApiLevel"), 100, "the ad-settings reply");
-            phone.framesUntil(() -> JavaSide.called("loadBannerAd"), Phone.FRAMES_TO_THE_HOME_SCREEN, "the banner");
+            phone.frames(Phone.FRAMES_TO_THE_HOME_SCREEN);
             expected.add(ACTIVITY + " getApiLevel ()I");
             // Interstitial slots 0 and 2 have a network; slot 1 has none.
             expected.add(ACTIVITY + " loadIntersAd ()V");
@@ -233,14 +234,10 @@ public final class ContractTest {
     // Java methods of each result kind that throw: the exception is cleared, logged in
     // one line, and the call answers its default; the game goes on calling Java.
     private void javaMethodsThatThrow() {
-        SettingsFile.read(assets.resolve("settings.plist")).setText("app/AD_SETTINGS_URL", NO_SERVICE)
-                .writeAsServerSettings(data);
         JavaSide.throwFrom("trackView", new IllegalStateException("analytics is down"));
         JavaSide.throwFrom("getVersionNo", new UnsupportedOperationException("no version"));
         JavaSide.throwFrom("getApiLevel", new SecurityException("no API level"));
-        Phone phone = new Phone(assets, data, device);
-        Check.that(phone.launch(), "finishLaunching answered true");
-        phone.framesUntil(() -> JavaSide.called("getApiLevel"), 100, "the ad-settings failure");
+        Phone phone = launchPastTheAdSettings();
 
         List<String> expected = launchCalls();
         expected.add(COBALTO + " getVersionNo ()Ljava/lang/String;");
@@ -256,38 +253,21 @@ public final class ContractTest {
         phone.frames(Phone.FRAMES_TO_THE_HOME_SCREEN);
     }
 
-    // No ad-mediation SDK in the app: its two methods are missing, each logged once, with
-    // "" for an answer; JNI is left without a pending exception, so the launch goes on.
-    private void missingClass() {
-        SettingsFile.read(assets.resolve("settings.plist")).setText("app/AD_SETTINGS_URL", NO_SERVICE)
-                .writeAsServerSettings(data);
-        Phone phone = new Phone(assets, data, device);
-        Check.that(phone.launch(), "finishLaunching answered true");
-        phone.framesUntil(() -> JavaSide.called("getApiLevel"), 100, "the ad-settings failure");
+    // The ad-mediation SDK's methods that the app lacks (the class itself for the
+    // missing_class scenario, getUniqueId for missing_method): each logged once, "" for
+    // an answer, and JNI left without a pending exception, so the launch goes on.
+    private void missingSdkMethods(List<String> present, List<String> missing) {
+        Phone phone = launchPastTheAdSettings();
         List<String> expected = launchCalls();
+        for (String method : present) expected.add(COBALTO + " " + method + " ()Ljava/lang/String;");
         expected.add(ACTIVITY + " getApiLevel ()I");
-        Check.lines(expected, JavaSide.described(), "the calls without the SDK's class");
-        expectOneLine("java: static method " + COBALTO + ".getVersionNo()Ljava/lang/String; not found");
-        expectOneLine("java: static method " + COBALTO + ".getUniqueId()Ljava/lang/String; not found");
-        Check.equal(2L, device.countLines("not found"), "lines about a missing method");
-        Check.that(device.messages().contains("Cobalto:VersionNo:"), "an empty version");
+        Check.lines(expected, JavaSide.described(), "the calls with the SDK's methods " + present + " only");
+        for (String method : missing) {
+            expectOneLine("java: static method " + COBALTO + "." + method + "()Ljava/lang/String; not found");
+        }
+        Check.equal((long) missing.size(), device.countLines("not found"), "lines about a missing method");
+        expectOneLine("Cobalto:VersionNo:" + (present.contains("getVersionNo") ? "0.9.0" : ""));
         phone.frames(Phone.FRAMES_TO_THE_HOME_SCREEN);
-    }
-
-    // An SDK without getUniqueId: that one method is missing, logged once.
-    private void missingMethod() {
-        SettingsFile.read(assets.resolve("settings.plist")).setText("app/AD_SETTINGS_URL", NO_SERVICE)
-                .writeAsServerSettings(data);
-        Phone phone = new Phone(assets, data, device);
-        Check.that(phone.launch(), "finishLaunching answered true");
-        phone.framesUntil(() -> JavaSide.called("getApiLevel"), 100, "the ad-settings failure");
-        List<String> expected = launchCalls();
-        expected.add(COBALTO + " getVersionNo ()Ljava/lang/String;");
-        expected.add(ACTIVITY + " getApiLevel ()I");
-        Check.lines(expected, JavaSide.described(), "the calls with an SDK that lacks getUniqueId");
-        expectOneLine("java: static method " + COBALTO + ".getUniqueId()Ljava/lang/String; not found");
-        Check.equal(1L, device.countLines("not found"), "lines about a missing method");
-        Check.that(device.messages().contains("Cobalto:VersionNo:0.9.0"), "the version of the old SDK");
     }
 
     // 50,000 taps on the ranking button delivered in one frame: 100,000 calls into Java
@@ -309,6 +289,67 @@ public final class ContractTest {
             Check.equal(i % 2 == 0 ? "sendRanking" : "presentRanking", calls.get(i).method(), "call " + i);
         }
         Check.equal(3L * taps, device.countLines("LobiSDK:"), "the ranking's log lines");
+    }
+
+    // What the engine's host does not take: calls that need the engine before the launch,
+    // the directories after it, a screen size below one pixel, a touch at no finite
+    // place, and any call from a thread other than the one that launched. Each is one
+    // log line; none changes what the game does.
+    private void callsTheHostRefuses() throws InterruptedException {
+        withoutTheAdService();
+        Phone phone = new Phone(assets, data, device);
+        EngineHost.runFrame();
+        EngineHost.touchBegan(0, Phone.DOOR.x(), Phone.DOOR.y());
+        EngineHost.pause();
+        EngineHost.resume();
+        Check.equal(List.of("EngineHost: runFrame before finishLaunching is ignored",
+                        "EngineHost: a touch before finishLaunching is ignored",
+                        "EngineHost: pause before finishLaunching is ignored",
+                        "EngineHost: resume before finishLaunching is ignored"),
+                device.messages(), "the log before the launch");
+        EngineHost.setScreenSize(0, 1136);
+        Check.equal(1L, device.countLines("screen size 0 x 1136 refused"), "the empty screen refused");
+
+        launchPastTheAdSettings(phone);
+        Check.that(!phone.launch(), "a second finishLaunching answers false");
+        EngineHost.setWritableDirectory(data.resolve("elsewhere").toString());
+        expectOneLine("EngineHost: the writable directory cannot change after the launch");
+        EngineHost.touchBegan(0, Float.NaN, 10);
+        expectOneLine("EngineHost: a touch at a position that is not finite is ignored");
+
+        JavaSide.clearCalls();
+        Thread stranger = new Thread(() -> {
+            EngineHost.runFrame();
+            EngineHost.pause();
+        }, "stranger");
+        stranger.start();
+        stranger.join();
+        expectOneLine("EngineHost: runFrame refused: called from a thread other than the game thread");
+        expectOneLine("EngineHost: pause refused: called from a thread other than the game thread");
+        Check.lines(List.of(), JavaSide.described(), "Java calls of the refused pause");
+        // The game goes on: a pause from the game thread books the notifications.
+        EngineHost.pause();
+        Check.that(JavaSide.called("showLocalNotification"), "the pause from the game thread books notifications");
+    }
+
+    // The game's settings with an ad-settings address where nothing listens: the request
+    // fails at once.
+    private void withoutTheAdService() {
+        SettingsFile.read(assets.resolve("settings.plist")).setText("app/AD_SETTINGS_URL", NO_SERVICE)
+                .writeAsServerSettings(data);
+    }
+
+    // Launches without the ad service, and runs frames until the failed request is handled.
+    private Phone launchPastTheAdSettings() {
+        withoutTheAdService();
+        Phone phone = new Phone(assets, data, device);
+        launchPastTheAdSettings(phone);
+        return phone;
+    }
+
+    private void launchPastTheAdSettings(Phone phone) {
+        Check.that(phone.launch(), "finishLaunching answered true");
+        phone.framesUntil(() -> JavaSide.called("getApiLevel"), 100, "the handling of the failed ad-settings request");
     }
 
     // The calls every launch after the tutorial starts with: the notifications of the
