@@ -1,7 +1,8 @@
 // The native side of eng.EngineHost: JNI_OnLoad, which keeps the Java VM and binds the
-// device's methods, and the native methods, each handing over to the one JavaHost.
-// The declarations come from the Java class itself (javac -h), so the two cannot
-// drift apart.
+// device's methods, and the native methods, each handing over to the one JavaHost. The
+// declarations come from the Java class itself (javac -h), so the two cannot drift
+// apart. No C++ exception may unwind into the VM: one that escapes the engine is logged
+// and the call returns.
 
 #include "eng_EngineHost.h"
 
@@ -10,12 +11,32 @@
 #include "engine/javahost/JavaDevice.h"
 #include "engine/javahost/JavaHost.h"
 
+#include <exception>
+#include <type_traits>
+
 namespace {
 
 using eng::EventTouch;
 
 // Made while the library loads and kept until the process ends, as a phone keeps them.
 eng::JavaHost* host = nullptr;
+
+template <typename Work>
+auto guarded(const char* what, Work work) -> decltype(work()) {
+    using Result = decltype(work());
+    try {
+        return work();
+    } catch (const std::exception& failure) {
+        eng::log("EngineHost: %s failed: %s", what, failure.what());
+    } catch (...) {
+        eng::log("EngineHost: %s failed", what);
+    }
+    if constexpr (!std::is_void_v<Result>) return Result{};
+}
+
+void touch(const char* what, EventTouch::EventCode code, jint id, jfloat x, jfloat y) {
+    guarded(what, [&] { host->touch(code, id, x, y); });
+}
 
 }  // namespace
 
@@ -29,46 +50,51 @@ JNIEXPORT jint JNICALL JNI_OnLoad(JavaVM* vm, void*) {
         return JNI_ERR;
     }
     // From now on every line of the log goes to the Java side's device.
-    static eng::JavaLogSink sink(*device);
-    eng::setLogSink(&sink);
+    eng::setLogSink(new eng::JavaLogSink(*device));
     host = new eng::JavaHost(vm, *device);
     return JNI_VERSION_1_6;
 }
 
 JNIEXPORT void JNICALL Java_eng_EngineHost_setAssetDirectory(JNIEnv* env, jclass, jstring path) {
-    host->setAssetDirectory(eng::jni::toUtf8(env, path));
+    guarded("setAssetDirectory", [&] { host->setAssetDirectory(eng::jni::toUtf8(env, path)); });
 }
 
 JNIEXPORT void JNICALL Java_eng_EngineHost_setWritableDirectory(JNIEnv* env, jclass, jstring path) {
-    host->setWritableDirectory(eng::jni::toUtf8(env, path));
+    guarded("setWritableDirectory", [&] { host->setWritableDirectory(eng::jni::toUtf8(env, path)); });
 }
 
 JNIEXPORT void JNICALL Java_eng_EngineHost_setScreenSize(JNIEnv*, jclass, jint width, jint height) {
-    host->setScreenSize(width, height);
+    guarded("setScreenSize", [&] { host->setScreenSize(width, height); });
 }
 
 JNIEXPORT jboolean JNICALL Java_eng_EngineHost_finishLaunching(JNIEnv* env, jclass type) {
-    return host->finishLaunching(env, type) ? JNI_TRUE : JNI_FALSE;
+    return guarded("finishLaunching", [&] { return host->finishLaunching(env, type) ? JNI_TRUE : JNI_FALSE; });
 }
 
-JNIEXPORT void JNICALL Java_eng_EngineHost_runFrame(JNIEnv*, jclass) { host->runFrame(); }
+JNIEXPORT void JNICALL Java_eng_EngineHost_runFrame(JNIEnv*, jclass) {
+    guarded("runFrame", [] { host->runFrame(); });
+}
 
 JNIEXPORT void JNICALL Java_eng_EngineHost_touchBegan(JNIEnv*, jclass, jint id, jfloat x, jfloat y) {
-    host->touch(EventTouch::EventCode::Began, id, x, y);
+    touch("touchBegan", EventTouch::EventCode::Began, id, x, y);
 }
 
 JNIEXPORT void JNICALL Java_eng_EngineHost_touchMoved(JNIEnv*, jclass, jint id, jfloat x, jfloat y) {
-    host->touch(EventTouch::EventCode::Moved, id, x, y);
+    touch("touchMoved", EventTouch::EventCode::Moved, id, x, y);
 }
 
 JNIEXPORT void JNICALL Java_eng_EngineHost_touchEnded(JNIEnv*, jclass, jint id, jfloat x, jfloat y) {
-    host->touch(EventTouch::EventCode::Ended, id, x, y);
+    touch("touchEnded", EventTouch::EventCode::Ended, id, x, y);
 }
 
 JNIEXPORT void JNICALL Java_eng_EngineHost_touchCancelled(JNIEnv*, jclass, jint id, jfloat x, jfloat y) {
-    host->touch(EventTouch::EventCode::Cancelled, id, x, y);
+    touch("touchCancelled", EventTouch::EventCode::Cancelled, id, x, y);
 }
 
-JNIEXPORT void JNICALL Java_eng_EngineHost_pause(JNIEnv*, jclass) { host->pause(); }
+JNIEXPORT void JNICALL Java_eng_EngineHost_pause(JNIEnv*, jclass) {
+    guarded("pause", [] { host->pause(); });
+}
 
-JNIEXPORT void JNICALL Java_eng_EngineHost_resume(JNIEnv*, jclass) { host->resume(); }
+JNIEXPORT void JNICALL Java_eng_EngineHost_resume(JNIEnv*, jclass) {
+    guarded("resume", [] { host->resume(); });
+}
