@@ -32,8 +32,6 @@ public final class TestDevice implements Device {
 
     public void advance(long seconds) { now += seconds; }
 
-    public long time() { return now; }
-
     /** The next random numbers, in this order; the seeded sequence after them. */
     public synchronized void queueRandom(int... values) {
         for (int value : values) scripted.add(value);
