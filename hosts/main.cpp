@@ -1,5 +1,6 @@
 // The emberfox executable: the game in a window, or a headless script run.
 
+#include "engine/platform/ProcessSignals.h"
 #include "hosts/HostOptions.h"
 #include "hosts/desktop/WindowRun.h"
 #include "hosts/headless/HeadlessRun.h"
@@ -7,6 +8,7 @@
 #include <iostream>
 
 int main(int argc, char** argv) {
+    eng::installProcessSignals();
     const CommandLine commandLine = parseCommandLine(argc, argv, std::cout, std::cerr);
     if (!commandLine.options) return commandLine.exitStatus;
     const HostOptions& options = *commandLine.options;
