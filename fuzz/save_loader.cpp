@@ -3,11 +3,13 @@
 // never crash, hang or read out of bounds, and after any damage the store it opens
 // must take and keep a write.
 //
-// The first input byte chooses the damage:
-// - even: the rest of the input is the whole file;
-// - odd: a real save of every kind of row, changed through SQL (dropped or renamed
+// The first input byte chooses the damage, by its remainder by three:
+// - 0: the rest of the input is the whole database file;
+// - 1: a real save of every kind of row, changed through SQL (dropped or renamed
 //   tables, rows of unknown kinds, values of the wrong type, an edited schema) and
-//   then byte by byte (overwritten runs, a cut), as the rest of the input says.
+//   then byte by byte (overwritten runs, a cut), as the rest of the input says;
+// - 2: a real save, with the rest of the input after the header of its
+//   recent-changes log.
 
 #include <cstddef>
 #include <cstdint>
@@ -20,6 +22,7 @@
 #include <sqlite3.h>
 
 #include "engine/base/Log.h"
+#include "engine/platform/RecentChangesLog.h"
 #include "engine/platform/SqliteKeyValueStore.h"
 
 namespace {
@@ -165,12 +168,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
     const std::string path = directory() + "save.sqlite";
     Input input(data, size);
-    if (input.byte() % 2 == 0) {
-        writeFile(path, input.rest());
-    } else {
+    switch (input.byte() % 3) {
+    case 0: writeFile(path, input.rest()); break;
+    case 1:
         writeRealSave(path);
         damageThroughSql(path, input);
         damageBytes(path, input);
+        break;
+    default:
+        writeRealSave(path);
+        writeFile(path + eng::SqliteKeyValueStore::kRecentSuffix,
+                  std::string(eng::RecentChangesLog::kMagic) + std::string(input.rest()));
+        break;
     }
     {
         eng::SqliteKeyValueStore store(path);

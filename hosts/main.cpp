@@ -12,5 +12,9 @@ int main(int argc, char** argv) {
     const CommandLine commandLine = parseCommandLine(argc, argv, std::cout, std::cerr);
     if (!commandLine.options) return commandLine.exitStatus;
     const HostOptions& options = *commandLine.options;
-    return options.headless ? runHeadless(options) : runWindow(options);
+    const int status = options.headless ? runHeadless(options) : runWindow(options);
+    // A termination signal that cut a run short (a blocking read returns on it) ends
+    // the process now, after the run has committed the store on its way out.
+    eng::endIfTerminationCaught();
+    return status;
 }

@@ -59,7 +59,6 @@ void CachedKeyValueStore::flush() {
     for (const std::string& key : keys) _unsavedEntries.insert_or_assign(key, _entries.at(key));
     _dirty.clear();
     flushed(keys);
-    saveUnsaved();
 }
 
 int32_t CachedKeyValueStore::getPoint(const std::string& item, int32_t defaultValue) const {
@@ -70,11 +69,11 @@ int32_t CachedKeyValueStore::getPoint(const std::string& item, int32_t defaultVa
 void CachedKeyValueStore::setPoint(const std::string& item, int32_t value) {
     _points[item] = value;
     _unsavedPoints.insert_or_assign(item, value);
-    saveUnsaved();
+    commit();
 }
 
-bool CachedKeyValueStore::saveUnsaved() {
-    if (!hasUnsavedChanges()) return true;
+bool CachedKeyValueStore::commit() {
+    if (!hasUncommittedChanges()) return true;
     std::vector<Change> changes;
     changes.reserve(_unsavedEntries.size());
     for (const auto& [key, entry] : _unsavedEntries) changes.push_back({key, entry});

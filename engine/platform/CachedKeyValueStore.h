@@ -1,9 +1,9 @@
 #pragma once
 // What every key-value store shares: all entries and points held in memory, reads
-// served from there, the keys changed since the last flush, and what a flush or a
-// point handed over but the backend has not saved yet. A backend only saves:
-// `saveChanges` gets everything unsaved at once and either saves all of it or keeps
-// all of it for the next time.
+// served from there, the keys changed since the last flush, and what was flushed (the
+// values as they were at the flush) or set as a point but not committed yet. A backend
+// only saves: at a commit `saveChanges` gets all of that at once and either saves all
+// of it or keeps all of it for the next commit.
 //
 // A key read with another kind than the one stored under it gives the default.
 
@@ -30,17 +30,18 @@ public:
     std::optional<Entry> find(const std::string& key) const final;
     std::vector<std::string> keys() const final;
 
-    // Hands the values of the keys changed since the last flush to the backend.
+    // Keeps the values of the keys changed since the last flush for the next commit.
     void flush() final;
+    // Hands everything flushed and every point set since the last commit to the backend.
+    bool commit() final;
+    bool hasUncommittedChanges() const final { return !_unsavedEntries.empty() || !_unsavedPoints.empty(); }
 
     int32_t getPoint(const std::string& item, int32_t defaultValue = 0) const final;
-    // The point reads back from memory at once and is handed to the backend at once.
+    // The point reads back from memory at once and is committed at once.
     void setPoint(const std::string& item, int32_t value) final;
 
-    // Whether some change has not been handed over by a flush yet.
+    // Whether some change has not been flushed yet.
     bool hasUnflushedChanges() const { return !_dirty.empty(); }
-    // Whether something flushed (or a point) has not been saved yet.
-    bool hasUnsavedChanges() const { return !_unsavedEntries.empty() || !_unsavedPoints.empty(); }
 
 protected:
     struct Change {
@@ -53,14 +54,11 @@ protected:
     };
 
     // Saves every change at once (all or none); false when nothing was saved, so the
-    // same changes (with any newer ones) are handed over again the next time. Never
-    // called with nothing to save.
+    // same changes (with any newer ones) are handed over again at the next commit.
+    // Never called with nothing to save.
     virtual bool saveChanges(const std::vector<Change>& changes, const std::vector<PointChange>& points) = 0;
     // Told the keys of each flush, sorted (none when nothing had changed).
     virtual void flushed(const std::vector<std::string>& keys) { (void)keys; }
-
-    // Hands whatever is unsaved to saveChanges; true when nothing is left unsaved.
-    bool saveUnsaved();
 
     // For backends that start from saved data: these do not count as changes.
     void loadEntry(std::string key, Entry entry);

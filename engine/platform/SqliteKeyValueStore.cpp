@@ -8,6 +8,7 @@
 #include <sqlite3.h>
 
 #include "engine/base/Log.h"
+#include "engine/platform/RecentChangesLog.h"
 #include "engine/platform/SqliteSaveFormat.h"
 #include "engine/platform/SqliteSaveReader.h"
 
@@ -19,20 +20,25 @@ using sqlite_save::StoredKind;
 // How many skipped rows a log line names before it only counts the rest.
 constexpr size_t kMostNamedRows = 10;
 
+// The files that belong to the database and move aside with it.
+constexpr const char* kCompanionSuffixes[] = {"-wal", "-shm", SqliteKeyValueStore::kRecentSuffix};
+
 bool pathExists(const std::string& path) {
     std::error_code ec;
     return std::filesystem::exists(std::filesystem::symlink_status(path, ec));
 }
 
-// Renames the database and its -wal and -shm files to the first free
+// Renames the database and its -wal, -shm and recent-changes files to the first free
 // "<path>.damaged-N". Returns the new name, or "" when the file could not be moved.
 std::string moveAside(const std::string& path) {
     constexpr int kMaxAsideCopies = 10000;
     for (int n = 1; n <= kMaxAsideCopies; ++n) {
         const std::string aside = path + ".damaged-" + std::to_string(n);
-        if (pathExists(aside) || pathExists(aside + "-wal") || pathExists(aside + "-shm")) continue;
+        bool taken = pathExists(aside);
+        for (const char* suffix : kCompanionSuffixes) taken = taken || pathExists(aside + suffix);
+        if (taken) continue;
         if (std::rename(path.c_str(), aside.c_str()) != 0) return {};
-        for (const char* suffix : {"-wal", "-shm"}) {
+        for (const char* suffix : kCompanionSuffixes) {
             if (pathExists(path + suffix)) std::rename((path + suffix).c_str(), (aside + suffix).c_str());
         }
         return aside;
@@ -82,7 +88,17 @@ public:
 
     const Failure& failure() const { return _failure; }
 
-    bool save(const std::vector<Change>& changes, const std::vector<PointChange>& points) {
+    // With `durable`, the commit waits until the disk has it (an fsync), not only the
+    // system's cache.
+    bool save(const std::vector<Change>& changes, const std::vector<PointChange>& points, bool durable) {
+        if (durable && !exec("PRAGMA synchronous=FULL")) return false;
+        const bool saved = saveInOneTransaction(changes, points);
+        if (durable) sqlite3_exec(_db, "PRAGMA synchronous=NORMAL", nullptr, nullptr, nullptr);
+        return saved;
+    }
+
+private:
+    bool saveInOneTransaction(const std::vector<Change>& changes, const std::vector<PointChange>& points) {
         if (!run(_begin)) return false;
         for (const Change& change : changes) {
             bindEntry(change);
@@ -96,7 +112,6 @@ public:
         return run(_commit) || rollBack();
     }
 
-private:
     explicit Writer(sqlite3* db) : _db(db) {}
 
     bool fail(int code) {
@@ -169,13 +184,21 @@ private:
     Failure _failure;
 };
 
-SqliteKeyValueStore::SqliteKeyValueStore(std::string path) : _path(std::move(path)) {
+SqliteKeyValueStore::SqliteKeyValueStore(std::string path)
+    : _path(std::move(path)), _log(std::make_unique<RecentChangesLog>(_path + kRecentSuffix)) {
     SavedState saved = readSavedState(_path);
     load(saved);
-    if (openWriter()) saveUnsaved();
+    // A salvaged file's rows go into the new one at once.
+    if (openWriter()) {
+        commit();
+        fold();
+    }
 }
 
-SqliteKeyValueStore::~SqliteKeyValueStore() = default;
+SqliteKeyValueStore::~SqliteKeyValueStore() {
+    commit();
+    fold();
+}
 
 void SqliteKeyValueStore::load(SavedState& saved) {
     switch (saved.outcome) {
@@ -202,6 +225,14 @@ void SqliteKeyValueStore::load(SavedState& saved) {
     }
     for (auto& [key, entry] : saved.entries) loadEntry(std::move(key), std::move(entry));
     for (auto& [item, value] : saved.points) loadPoint(std::move(item), value);
+    // The commits since the last fold, newer than the database; without a database
+    // the log has nothing to be laid over.
+    if (saved.outcome == SavedState::Outcome::Absent) return;
+    RecentChangesLog::Contents recent = RecentChangesLog::read(_path + kRecentSuffix);
+    for (const auto& [key, entry] : recent.entries) loadEntry(key, entry);
+    for (const auto& [item, value] : recent.points) loadPoint(item, value);
+    _unfoldedEntries = std::move(recent.entries);
+    _unfoldedPoints = std::move(recent.points);
 }
 
 bool SqliteKeyValueStore::openWriter(bool mayMoveAside) {
@@ -220,7 +251,8 @@ bool SqliteKeyValueStore::openWriter(bool mayMoveAside) {
     }
     Writer::Failure failure;
     _writer = Writer::open(_path, failure);
-    if (_writer) return true;
+    // What the log holds goes into the database before the log starts again.
+    if (_writer) return fold();
     if (mayMoveAside && !sqlite_save::isEnvironmentFailure(failure.code)) {
         // A file that reads but will not take this store's tables is not this store's.
         markDamaged(failure.problem);
@@ -237,25 +269,57 @@ void SqliteKeyValueStore::markDamaged(const std::string& problem) {
 
 bool SqliteKeyValueStore::saveChanges(const std::vector<Change>& changes, const std::vector<PointChange>& points) {
     if (!_writer && !openWriter()) return false;
-    if (!_writer->save(changes, points)) {
+    RecentChangesLog::Record record;
+    for (const Change& change : changes) record.addEntry(change.key, change.entry);
+    for (const PointChange& point : points) record.addPoint(point.item, point.value);
+    if (!_log->append(record)) {
+        reportWriteFailure("cannot write " + _log->problem());
+        // Reopening folds what the log held and starts it again, without the cut-off record.
+        _writer.reset();
+        return false;
+    }
+    for (const Change& change : changes) _unfoldedEntries.insert_or_assign(change.key, change.entry);
+    for (const PointChange& point : points) _unfoldedPoints.insert_or_assign(point.item, point.value);
+    if (_writeFailing) log("key-value store: %s is written again", _path.c_str());
+    _writeFailing = false;
+    if (_log->size() >= kFoldAtLogBytes) fold();
+    return true;
+}
+
+bool SqliteKeyValueStore::fold() {
+    if (!_writer) return false;
+    if (_unfoldedEntries.empty() && _unfoldedPoints.empty()) return _log->size() > 0 || _log->reset() || reportLog();
+    std::vector<Change> changes;
+    changes.reserve(_unfoldedEntries.size());
+    for (const auto& [key, entry] : _unfoldedEntries) changes.push_back({key, entry});
+    std::vector<PointChange> points;
+    points.reserve(_unfoldedPoints.size());
+    for (const auto& [item, value] : _unfoldedPoints) points.push_back({item, value});
+    if (!_writer->save(changes, points, true)) {
         const Writer::Failure& failure = _writer->failure();
         reportWriteFailure("cannot write " + _path + " (" + failure.problem + ")");
-        // A file that refuses this store's rows is not this store's: the next flush
+        // A file that refuses this store's rows is not this store's: the next commit
         // moves it aside and starts a new one with everything held.
         if (!sqlite_save::isEnvironmentFailure(failure.code)) markDamaged(failure.problem);
         // A connection whose write failed is not trusted with the next one.
         _writer.reset();
         return false;
     }
-    if (_writeFailing) log("key-value store: %s is written again", _path.c_str());
-    _writeFailing = false;
-    return true;
+    _unfoldedEntries.clear();
+    _unfoldedPoints.clear();
+    return _log->reset() || reportLog();
+}
+
+bool SqliteKeyValueStore::reportLog() {
+    reportWriteFailure("cannot write " + _log->problem());
+    _writer.reset();
+    return false;
 }
 
 void SqliteKeyValueStore::reportWriteFailure(const std::string& problem) {
     if (_writeFailing) return;
     _writeFailing = true;
-    log("key-value store: %s; keeping the changes in memory and trying again at the next flush", problem.c_str());
+    log("key-value store: %s; keeping the changes in memory and trying again at the next commit", problem.c_str());
 }
 
 }  // namespace eng

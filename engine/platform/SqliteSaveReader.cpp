@@ -70,6 +70,13 @@ bool fitsInt32(sqlite3_int64 value) {
     return value >= std::numeric_limits<int32_t>::min() && value <= std::numeric_limits<int32_t>::max();
 }
 
+// Whether a failure to read says nothing about the file. Running out of memory does
+// not count: reading a save of a few kilobytes never does, but a damaged record that
+// claims a huge size makes SQLite report it.
+bool isReadFailureOfTheMachine(int code) {
+    return (code & 0xFF) != SQLITE_NOMEM && sqlite_save::isEnvironmentFailure(code);
+}
+
 class Statement {
 public:
     Statement() = default;
@@ -112,8 +119,8 @@ private:
     // Notes the failure of the last call; the first problem is the one kept, and a
     // failure of the machine outranks damage.
     void fail(int code, std::string problem) {
-        const auto outcome = sqlite_save::isEnvironmentFailure(code) ? SavedState::Outcome::Unreadable
-                                                                     : SavedState::Outcome::Damaged;
+        const auto outcome = isReadFailureOfTheMachine(code) ? SavedState::Outcome::Unreadable
+                                                             : SavedState::Outcome::Damaged;
         if (_state.outcome == outcome || _state.outcome == SavedState::Outcome::Unreadable) return;
         _state.outcome = outcome;
         _state.problem = std::move(problem);
@@ -214,8 +221,8 @@ SavedState readSavedState(const std::string& path) {
     const int rc = sqlite3_open_v2(fileUri(path, readOnlyOptions(path)).c_str(), &db,
                                    SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
     if (rc != SQLITE_OK) {
-        state.outcome = sqlite_save::isEnvironmentFailure(rc) ? SavedState::Outcome::Unreadable
-                                                              : SavedState::Outcome::Damaged;
+        state.outcome = isReadFailureOfTheMachine(rc) ? SavedState::Outcome::Unreadable
+                                                      : SavedState::Outcome::Damaged;
         state.problem = db ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
     } else {
         sqlite3_busy_timeout(db, sqlite_save::kBusyTimeoutMs);

@@ -75,18 +75,22 @@ TEST_F(SqliteKeyValueStoreTest, OnlyFlushedChangesAreSaved) {
     EXPECT_FALSE(store.find("never_flushed"));
 }
 
-TEST_F(SqliteKeyValueStoreTest, AFlushRewritesOnlyTheKeysChangedSinceTheLastOne) {
+TEST_F(SqliteKeyValueStoreTest, ACommitRewritesOnlyTheKeysFlushedSinceTheLastOne) {
     {
         SqliteKeyValueStore store(path());
         store.setStringForKey("untouched", "original");
         store.setStringForKey("changed", "original");
         store.flush();
-        // Someone else edits both rows; the store's next flush must leave "untouched" alone.
+    }
+    {
+        SqliteKeyValueStore store(path());
+        // Someone else edits both rows; the store's commits must leave "untouched" alone.
         RawConnection raw(path());
         ASSERT_EQ(raw.exec("UPDATE entries SET value = 'edited elsewhere'"), SQLITE_OK);
         store.setStringForKey("changed", "new");
         store.setStringForKey("added", "new");
         store.flush();
+        store.commit();
     }
     SqliteKeyValueStore store(path());
     EXPECT_EQ(store.getStringForKey("untouched"), "edited elsewhere");
@@ -230,10 +234,9 @@ TEST_F(SqliteKeyValueStoreTest, ADamagedFileLeftByAKillIsMovedAsideWithItsLogAnd
     const std::string live = directory.file("live.db");
     test::KnownSave().write(live);
     {
-        // Copies of the files of a store that is still open: what a kill leaves.
-        SqliteKeyValueStore open(live);
-        open.setStringForKey("only_in_the_log", "yes");
-        open.flush();
+        // Copies of the files of a database that is still open: what a kill leaves.
+        RawConnection open(live);
+        ASSERT_EQ(open.exec("UPDATE entries SET value = 'only in the log' WHERE key = 'key001'"), SQLITE_OK);
         for (const char* suffix : {"", "-wal", "-shm"}) {
             std::filesystem::copy_file(live + suffix, path() + suffix);
         }
@@ -329,10 +332,11 @@ TEST_F(SqliteKeyValueStoreTest, WithoutAUsableFileTheStoreWorksInMemoryAndSaysSo
     EXPECT_FALSE(store.isPersistent());
     store.setIntegerForKey("a", 1);
     store.flush();
+    store.commit();
     store.setPoint("point", 3);
     EXPECT_EQ(store.getIntegerForKey("a"), 1);
     EXPECT_EQ(store.getPoint("point"), 3);
-    EXPECT_TRUE(store.hasUnsavedChanges());
+    EXPECT_TRUE(store.hasUncommittedChanges());
     ASSERT_EQ(log.messages().size(), 1u);
     EXPECT_NE(log.messages()[0].find("in memory"), std::string::npos);
 }
@@ -350,7 +354,8 @@ TEST_F(SqliteKeyValueStoreTest, OpenAndFlushWaitForAnotherWritersLock) {
         SqliteKeyValueStore store(path());
         store.setIntegerForKey("a", 1);
         store.flush();
-        EXPECT_FALSE(store.hasUnsavedChanges());
+        EXPECT_TRUE(store.commit());
+        EXPECT_FALSE(store.hasUncommittedChanges());
         EXPECT_TRUE(log.messages().empty());
     }
     release.join();
@@ -380,14 +385,16 @@ void runAndKill(Body body, int readyAfter) {
     EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
 }
 
-TEST_F(SqliteKeyValueStoreTest, AProcessKilledBetweenTwoFlushesKeepsTheFirst) {
+TEST_F(SqliteKeyValueStoreTest, AProcessKilledBetweenTwoCommitsKeepsTheFirst) {
     runAndKill(
         [this](int ready) {
             SqliteKeyValueStore store(path());
             store.setStringForKey("current_count", "100");
             store.setIntegerForKey("tap_count", 1);
             store.flush();
+            store.commit();
             store.setStringForKey("current_count", "200");
+            store.flush();
             store.setBoolForKey("unflushed", true);
             if (write(ready, "x", 1) != 1) _exit(1);
             pause();
@@ -399,9 +406,9 @@ TEST_F(SqliteKeyValueStoreTest, AProcessKilledBetweenTwoFlushesKeepsTheFirst) {
     EXPECT_FALSE(store.find("unflushed"));
 }
 
-TEST_F(SqliteKeyValueStoreTest, AProcessKilledWhileFlushingLeavesOneWholeFlush) {
+TEST_F(SqliteKeyValueStoreTest, AProcessKilledWhileCommittingLeavesOneWholeCommit) {
     constexpr int kKeys = 12;
-    int confirmed = 0;  // the last generation the child reported as flushed
+    int confirmed = 0;  // the last generation the child reported as committed
     for (int round = 0; round < 5; ++round) {
         SCOPED_TRACE(round);
         runAndKill(
@@ -413,6 +420,7 @@ TEST_F(SqliteKeyValueStoreTest, AProcessKilledWhileFlushingLeavesOneWholeFlush) 
                     }
                     store.setIntegerForKey("generation", generation);
                     store.flush();
+                    store.commit();
                     if (write(ready, "x", 1) != 1) _exit(1);
                 }
             },

@@ -1,7 +1,7 @@
 // The SQLite store on a real file system that will not take writes: a read-only
 // directory, a read-only file system, a full disk and a file-size limit. The save
 // that can be read is loaded and played on in memory; writing resumes, with
-// everything unsaved, at the first flush after the fault is gone.
+// everything unsaved, at the first commit after the fault is gone.
 //
 // The file-system cases need a small tmpfs of their own; where this process may not
 // mount one, they are skipped.
@@ -168,9 +168,8 @@ void writeSave(const std::string& file, LastStop stop) {
     if (stop == LastStop::Closed) return KnownSave().write(file);
     const std::string live = file + ".live";
     KnownSave().write(live);
-    SqliteKeyValueStore open(live);
-    open.setStringForKey(KnownSave::key(0), "changed before the kill");
-    open.flush();
+    test::RawConnection open(live);
+    open.exec("UPDATE entries SET value = 'changed before the kill' WHERE key = '" + KnownSave::key(0) + "'");
     for (const char* suffix : {"", "-wal", "-shm"}) std::filesystem::copy_file(live + suffix, file + suffix);
 }
 
@@ -195,7 +194,7 @@ TEST_P(SqliteStoreWriteFault, AtStartTheSaveIsLoadedAndPlayedInMemoryUntilWritin
     for (const LastStop stop : {LastStop::Closed, LastStop::Killed}) {
         SCOPED_TRACE(stop == LastStop::Closed ? "closed" : "killed");
         // Leftovers of the other round belong to the file being replaced.
-        for (const char* suffix : {"", "-wal", "-shm", ".live", ".live-wal", ".live-shm"}) {
+        for (const char* suffix : {"", "-wal", "-shm", ".recent", ".live", ".live-wal", ".live-shm", ".live.recent"}) {
             std::filesystem::remove(data.file() + suffix);
         }
         writeSave(data.file(), stop);
@@ -210,12 +209,13 @@ TEST_P(SqliteStoreWriteFault, AtStartTheSaveIsLoadedAndPlayedInMemoryUntilWritin
             // More than a page of the write-ahead log holds, so the write must grow a file.
             store.setStringForKey("played", played);
             store.flush();
+            store.commit();
             store.setPoint("point", 5);
             EXPECT_EQ(store.getStringForKey("played"), played);
             EXPECT_EQ(store.getPoint("point"), 5);
             EXPECT_FALSE(store.isPersistent());
-            EXPECT_TRUE(store.hasUnsavedChanges());
-            // Logged once, not at every flush.
+            EXPECT_TRUE(store.hasUncommittedChanges());
+            // Logged once, not at every commit.
             ASSERT_EQ(log.messages().size(), 1u);
             EXPECT_NE(log.messages()[0].find("in memory"), std::string::npos) << log.messages()[0];
             // (A kill's log may be folded into the file by a connection that could open it.)
@@ -224,9 +224,9 @@ TEST_P(SqliteStoreWriteFault, AtStartTheSaveIsLoadedAndPlayedInMemoryUntilWritin
             }
 
             data.lift();
-            store.flush();
+            EXPECT_TRUE(store.commit());
             EXPECT_TRUE(store.isPersistent());
-            EXPECT_FALSE(store.hasUnsavedChanges());
+            EXPECT_FALSE(store.hasUncommittedChanges());
         }
         SqliteKeyValueStore reopened(data.file());
         EXPECT_EQ(reopened.getStringForKey("played"), played);
@@ -240,7 +240,7 @@ TEST_P(SqliteStoreWriteFault, AtStartTheSaveIsLoadedAndPlayedInMemoryUntilWritin
 // or file system turned read-only leaves the open files writable (or cannot be turned).
 class SqliteStoreWriteFaultDuringPlay : public SqliteStoreWriteFault {};
 
-TEST_P(SqliteStoreWriteFaultDuringPlay, AWriteThatFailsKeepsEveryChangeForTheNextFlush) {
+TEST_P(SqliteStoreWriteFaultDuringPlay, AWriteThatFailsKeepsEveryChangeForTheNextCommit) {
     writeSave(data.file(), LastStop::Closed);
     eng::LogRecorder log;
     {
@@ -251,8 +251,9 @@ TEST_P(SqliteStoreWriteFaultDuringPlay, AWriteThatFailsKeepsEveryChangeForTheNex
         const std::string big(2048, 'b');
         for (int i = 0; i < 40; ++i) store.setStringForKey("big" + std::to_string(i), big);
         store.flush();
+        store.commit();
         store.setPoint("upitem01", 9);
-        EXPECT_TRUE(store.hasUnsavedChanges());
+        EXPECT_TRUE(store.hasUncommittedChanges());
         EXPECT_EQ(store.getStringForKey("big39"), big);
         ASSERT_EQ(log.messages().size(), 1u);
         EXPECT_NE(log.messages()[0].find("trying again"), std::string::npos) << log.messages()[0];
@@ -260,7 +261,8 @@ TEST_P(SqliteStoreWriteFaultDuringPlay, AWriteThatFailsKeepsEveryChangeForTheNex
         data.lift();
         store.setStringForKey("after", "lifted");
         store.flush();
-        EXPECT_FALSE(store.hasUnsavedChanges());
+        store.commit();
+        EXPECT_FALSE(store.hasUncommittedChanges());
     }
     SqliteKeyValueStore reopened(data.file());
     EXPECT_EQ(reopened.getStringForKey("big39"), std::string(2048, 'b'));

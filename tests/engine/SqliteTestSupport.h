@@ -38,7 +38,7 @@ private:
     sqlite3* _db = nullptr;
 };
 
-// A save of `keys` string entries ("key000"...) and two points, written and closed.
+// A save of `keys` string entries ("key000"...) and two points, committed and closed.
 struct KnownSave {
     int keys = 50;
 

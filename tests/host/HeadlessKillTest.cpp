@@ -1,11 +1,18 @@
-// The headless game killed with SIGKILL at random moments of play, twenty times over
-// one data directory: every restart finds a consistent save, in which the keys that
-// each door tap writes together agree, and no tap the game acknowledged is lost.
+// The headless game ended by signals during door taps, over one data directory.
+// Killed with SIGKILL at random moments of play, twenty times: every restart finds a
+// consistent save, in which the keys that each door tap writes together agree, and at
+// most the last second of play is lost (the store commits once a second). Ended by a
+// termination signal it can catch: nothing is lost, and the process still ends by
+// that signal.
 
 #include <chrono>
+#include <csignal>
 #include <cstdint>
+#include <cstdio>
+#include <cstring>
 #include <optional>
 #include <random>
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -37,6 +44,8 @@ public:
         if (pipe(input) != 0 || pipe(output) != 0) return;
         _pid = fork();
         if (_pid == 0) {
+            // The game meets the signals as a player's shell would send them.
+            for (const int signal : {SIGTERM, SIGINT, SIGHUP}) std::signal(signal, SIG_DFL);
             dup2(input[0], STDIN_FILENO);
             dup2(output[1], STDOUT_FILENO);
             const int null = open("/dev/null", O_WRONLY);
@@ -72,10 +81,10 @@ public:
         return readLine(deadline);
     }
 
-    // Kills the game with SIGKILL; true when that is what ended it.
-    bool kill() {
-        ::kill(_pid, SIGKILL);
-        return waitFor() == -SIGKILL;
+    // Sends the game `signal`; true when that is what ended it.
+    bool endBy(int signal) {
+        ::kill(_pid, signal);
+        return waitFor() == -signal;
     }
     // Waits for the game to end: its exit status, or minus the signal that ended it.
     int waitFor() {
@@ -141,14 +150,9 @@ const char* const kSetup[] = {
     "store.set fecundity string 0.000000",
 };
 
-constexpr int kRounds = 20;
-// How long a round plays at most before its kill, after the boot.
-constexpr int kMostPlayMs = 300;
-
-TEST(HeadlessKill, EveryRestartFindsTheDoorTapsWholeAndNoneThatWasAcknowledgedIsLost) {
-    eng::test::TemporaryDirectory data;
-    const std::string saveFile = data.path() + "save.sqlite";
-    {
+class HeadlessKill : public ::testing::Test {
+protected:
+    void SetUp() override {
         HeadlessGame setup(data.path());
         ASSERT_TRUE(setup.started());
         for (const char* command : kSetup) ASSERT_EQ(setup.run(command), "ok") << command;
@@ -156,16 +160,41 @@ TEST(HeadlessKill, EveryRestartFindsTheDoorTapsWholeAndNoneThatWasAcknowledgedIs
         ASSERT_EQ(setup.waitFor(), 0);
     }
 
-    std::mt19937 random(20240115);
-    std::uniform_int_distribution<int> playMs(0, kMostPlayMs);
-    int64_t saved = 0;
-    for (int round = 0; round < kRounds; ++round) {
-        SCOPED_TRACE("round " + std::to_string(round));
-        HeadlessGame game(data.path());
+    // Boots a game on the data directory and brings it to the home screen.
+    void bootToHome(HeadlessGame& game) {
         ASSERT_TRUE(game.started());
         ASSERT_EQ(game.run("boot"), "ok");
         // The splash and the loading scene, then the home screen.
         ASSERT_EQ(game.run("advance 6"), "ok");
+    }
+
+    DoorCounts counts() const { return readDoorCounts(data.path() + "save.sqlite"); }
+
+    eng::test::TemporaryDirectory data;
+};
+
+void expectConsistent(const DoorCounts& counts) {
+    EXPECT_EQ(counts.tapGain, counts.taps) << "each tap gains 1 at the first production level";
+    EXPECT_EQ(counts.current, counts.taps);
+    EXPECT_EQ(counts.total, counts.taps);
+}
+
+constexpr int kRounds = 20;
+// How long a round plays at most before its kill, after the boot.
+constexpr int kMostPlayMs = 300;
+// Each tap is followed by this much play, so a second of play holds at most
+// 1 / kPlayAfterTap taps.
+constexpr double kPlayAfterTap = 0.2;
+
+TEST_F(HeadlessKill, EveryRestartAfterSigkillFindsTheDoorTapsWholeAndAtMostASecondOfPlayLost) {
+    std::mt19937 random(20240115);
+    std::uniform_int_distribution<int> playMs(0, kMostPlayMs);
+    int64_t saved = 0;
+    int64_t lostInAll = 0;
+    for (int round = 0; round < kRounds; ++round) {
+        SCOPED_TRACE("round " + std::to_string(round));
+        HeadlessGame game(data.path());
+        bootToHome(game);
         const Clock::time_point killAt = Clock::now() + std::chrono::milliseconds(playMs(random));
         int64_t acknowledged = 0;
         while (Clock::now() < killAt) {
@@ -173,20 +202,50 @@ TEST(HeadlessKill, EveryRestartFindsTheDoorTapsWholeAndNoneThatWasAcknowledgedIs
             if (!tapped) break;
             ASSERT_EQ(*tapped, "ok");
             ++acknowledged;
-            if (!game.run("advance 0.2", killAt)) break;
+            if (!game.run("advance " + std::to_string(kPlayAfterTap), killAt)) break;
         }
-        ASSERT_TRUE(game.kill());
+        ASSERT_TRUE(game.endBy(SIGKILL));
 
-        const DoorCounts counts = readDoorCounts(saveFile);
-        EXPECT_EQ(counts.tapGain, counts.taps) << "each tap gains 1 at the first production level";
-        EXPECT_EQ(counts.current, counts.taps);
-        EXPECT_EQ(counts.total, counts.taps);
-        EXPECT_GE(counts.taps, saved + acknowledged) << "an acknowledged tap was lost";
+        const DoorCounts restart = counts();
+        expectConsistent(restart);
+        // The taps of the last second of play (and the tap under way) may be lost.
+        const int64_t lost = saved + acknowledged - restart.taps;
+        EXPECT_LE(static_cast<double>(lost) * kPlayAfterTap, 1.0 + kPlayAfterTap)
+            << lost << " acknowledged taps lost";
         // At most the tap under way when the kill came is there besides.
-        EXPECT_LE(counts.taps, saved + acknowledged + 1);
-        saved = counts.taps;
+        EXPECT_LE(restart.taps, saved + acknowledged + 1);
+        lostInAll += std::max<int64_t>(lost, 0);
+        saved = restart.taps;
     }
     EXPECT_GT(saved, 0) << "no round got to tap the door";
+    std::printf("%lld taps saved, %lld acknowledged ones lost to the kills\n", static_cast<long long>(saved),
+                static_cast<long long>(lostInAll));
+}
+
+// Where the game is when the signal comes.
+enum class Moment { WaitingForACommand, InALongAdvance };
+
+TEST_F(HeadlessKill, ATerminationSignalCommitsEveryTapAndEndsTheProcessByThatSignal) {
+    int64_t saved = 0;
+    for (const int signal : {SIGTERM, SIGINT, SIGHUP}) {
+        for (const Moment moment : {Moment::WaitingForACommand, Moment::InALongAdvance}) {
+            SCOPED_TRACE(std::string(strsignal(signal)) +
+                         (moment == Moment::WaitingForACommand ? ", waiting" : ", advancing"));
+            HeadlessGame game(data.path());
+            bootToHome(game);
+            // Taps within one second of play: the periodic commit takes at most the first.
+            for (int tap = 0; tap < 3; ++tap) ASSERT_EQ(game.run(std::string("tap ") + kDoor), "ok");
+            if (moment == Moment::InALongAdvance) {
+                // Far more play than the test waits for: the signal comes in the middle.
+                game.run("advance 100000", Clock::now() + std::chrono::milliseconds(100));
+            }
+            ASSERT_TRUE(game.endBy(signal));
+            const DoorCounts restart = counts();
+            expectConsistent(restart);
+            EXPECT_EQ(restart.taps, saved + 3);
+            saved = restart.taps;
+        }
+    }
 }
 
 }  // namespace
