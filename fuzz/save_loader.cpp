@@ -21,16 +21,11 @@
 
 #include <sqlite3.h>
 
-#include "engine/base/Log.h"
 #include "engine/platform/RecentChangesLog.h"
 #include "engine/platform/SqliteKeyValueStore.h"
+#include "fuzz/DiscardingLog.h"
 
 namespace {
-
-class SilentLog final : public eng::LogSink {
-public:
-    void write(eng::LogPriority, std::string_view, std::string_view) override {}
-};
 
 // The input, read a piece at a time; zeros once it runs out.
 class Input {
@@ -161,8 +156,7 @@ void readEverything(const eng::KeyValueStore& store) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    static SilentLog silent;
-    eng::setLogSink(&silent);
+    fuzz::discardLog();
     std::error_code ec;
     for (const auto& entry : std::filesystem::directory_iterator(directory(), ec)) std::filesystem::remove(entry, ec);
 
