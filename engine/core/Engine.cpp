@@ -1,6 +1,7 @@
 #include "engine/core/Engine.h"
 
 #include "engine/audio/NullAudio.h"
+#include "engine/core/Application.h"
 #include "engine/core/Scene.h"
 #include "engine/core/View.h"
 #include "engine/java/JavaRegistry.h"
@@ -28,6 +29,7 @@ Engine::Engine(EngineServices services)
     _director.setSceneDrawer([this](Scene& scene) {
         if (const View* view = _director.getView()) _renderContext.drawScreenFrame(scene, *view);
     });
+    _director.setStoreCommitter(&_storeCommitter);
     currentEngine = this;
 }
 
@@ -35,6 +37,8 @@ Engine::~Engine() {
     // Take everything down while every subsystem still exists: destroying a scene,
     // an action or a closure can reach back into any of them.
     _director.end();
+    // Quitting: what the scenes flushed, to their last exit, reaches the disk.
+    _storeCommitter.commitNow();
     _actionManager.removeAllActions();
     _scheduler.unscheduleAll();
     _eventDispatcher.removeAllEventListeners();
@@ -44,6 +48,15 @@ Engine::~Engine() {
 }
 
 Engine* Engine::current() { return currentEngine; }
+
+void Engine::enterBackground() {
+    if (Application* application = Application::getInstance()) application->onEnterBackground();
+    _storeCommitter.commitNow();
+}
+
+void Engine::enterForeground() {
+    if (Application* application = Application::getInstance()) application->onEnterForeground();
+}
 
 // The accessors of the platform services owned by the engine.
 KeyValueStore* KeyValueStore::getInstance() {
