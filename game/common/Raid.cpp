@@ -93,12 +93,12 @@ void Common::recordRaidStart() {
 
 double Common::takeRaidLoss() {
     const double count = SaveData::getCountValue(*keyValueStore, SaveData::kCurrentCount);
-    // The share is a single-precision setting, widened before the product. What is
-    // taken is at most the whole count; the records grow by the loss the share
-    // names, above the whole count too, but never by less than nothing.
+    // The share is a single-precision setting, widened before the product; a share of
+    // nothing or less takes and records nothing. A loss above the whole count is
+    // refused, and nothing taken, but the records still grow by it.
     const float share = Settings::getFloat(settings, "common/RAID_ATTACK_MAG");
     const double loss = share > 0 ? count * static_cast<double>(share) : 0.0;
-    subtractCurrentCount(SaveData::truncateToInt64(count * RaidRules::countShare(share)));
+    subtractCurrentCount(SaveData::truncateToInt64(loss));
     const auto addToRecord = [this, loss](const std::string& key) {
         SaveData::setCountFromDouble(*keyValueStore, key, SaveData::getCountValue(*keyValueStore, key) + loss);
     };
