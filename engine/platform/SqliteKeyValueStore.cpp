@@ -245,6 +245,9 @@ bool SqliteKeyValueStore::openWriter(bool mayMoveAside) {
         }
         _damaged = false;
         mayMoveAside = false;
+        // The log open until now went aside with the file; the new file gets a log of
+        // its own at the same path.
+        _log = std::make_unique<RecentChangesLog>(_path + kRecentSuffix);
         markEverythingUnsaved();
         log("key-value store: %s is damaged (%s); moved to %s, a new file starts with the rows that could be read",
             _path.c_str(), _damage.c_str(), aside.c_str());

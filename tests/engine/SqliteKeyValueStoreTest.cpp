@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/base/LogRecorder.h"
+#include "engine/platform/RecentChangesLog.h"
 #include "tests/engine/ScratchDirectory.h"
 #include "tests/engine/SqliteTestSupport.h"
 
@@ -434,6 +435,41 @@ TEST_F(SqliteKeyValueStoreTest, AProcessKilledWhileCommittingLeavesOneWholeCommi
         }
         confirmed = generation;
     }
+}
+
+TEST_F(SqliteKeyValueStoreTest, CommitsAfterAFileTurnsBadDuringPlayGoToTheNewFilesLogAndSurviveAKill) {
+    runAndKill(
+        [this](int ready) {
+            SqliteKeyValueStore store(path());
+            store.setIntegerForKey("first", 1);
+            store.flush();
+            store.commit();
+            // Something else takes the table away: the next fold finds a file that is not
+            // this store's any more.
+            if (RawConnection(path()).exec("DROP TABLE entries") != SQLITE_OK) _exit(1);
+            store.setStringForKey("big", std::string(SqliteKeyValueStore::kFoldAtLogBytes, 'b'));
+            store.flush();
+            store.commit();
+            // This commit moves the file aside and starts a new one.
+            store.setStringForKey("moved", "aside");
+            store.flush();
+            store.commit();
+            store.setStringForKey("last", "after the move");
+            store.flush();
+            store.commit();
+            if (write(ready, "x", 1) != 1) _exit(1);
+            pause();
+        },
+        1);
+    ASSERT_TRUE(std::filesystem::exists(path() + ".damaged-1"));
+    // The log moved aside with its file holds what it held then, nothing written after.
+    EXPECT_EQ(eng::RecentChangesLog::read(path() + ".damaged-1" + SqliteKeyValueStore::kRecentSuffix).entries.count("last"),
+              0u);
+    SqliteKeyValueStore store(path());
+    EXPECT_EQ(store.getIntegerForKey("first"), 1);
+    EXPECT_EQ(store.getStringForKey("big").size(), SqliteKeyValueStore::kFoldAtLogBytes);
+    EXPECT_EQ(store.getStringForKey("moved"), "aside");
+    EXPECT_EQ(store.getStringForKey("last"), "after the move");
 }
 
 }  // namespace
