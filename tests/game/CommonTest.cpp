@@ -38,8 +38,7 @@ using game::test::GameHarness;
 using SceneFactory = eng::RefPtr<eng::Scene> (*)();
 
 // A booted game past its tutorial, whose launch has been noted by a scene already,
-// so the next scene built is an ordinary scene change.
-// A game in play: the tutorial over, the next raid armed.
+// so the next scene built is an ordinary scene change; the next raid is armed.
 struct PlayingGame {
     PlayingGame() {
         h.boot();
