@@ -35,11 +35,9 @@ public:
     static constexpr const char* kAssetFileName = "settings.plist";
 
     // What a text of the tree is cut to before it reaches a label: a unit word
-    // after a number; a dialog text, name or heading (what a 500-byte buffer holds);
-    // a caption in a shop row (what a 50-byte buffer holds).
+    // after a number; a dialog text, name or heading (what a 500-byte buffer holds).
     static constexpr size_t kUnitWordBytes = 50;
     static constexpr size_t kDialogTextBytes = 499;
-    static constexpr size_t kRowTextBytes = 49;
 
     // The tree, read through the running engine's file utilities.
     static eng::ValueMap load();

@@ -5,7 +5,6 @@
 #include "game/scenes/shop/ShopScene.h"
 
 #include "engine/base/Log.h"
-#include "engine/base/Utf8.h"
 #include "engine/core/Director.h"
 #include "engine/event/NotificationCenter.h"
 #include "engine/gfx/Sprite.h"
@@ -258,9 +257,9 @@ void ShopScene::setOtherLabel() {
         const float middle = row->getContentSize().height * 0.5f;
         for (int boost = 1; boost <= 2; ++boost) {
             row->removeChildByTag(shopSlots::boostTime(boost).tag);
-            const std::string caption =
-                Settings::getText(settings, ShopItems::entryPath("boost", boost, "label"), Settings::kRowTextBytes);
-            ShopLabels::replace(row, std::string(eng::utf8::truncateToBytes(caption, kRowTextBuffer - 1)),
+            ShopLabels::replace(row,
+                                Settings::getText(settings, ShopItems::entryPath("boost", boost, "label"),
+                                                  kRowTextBuffer - 1),
                                 LabelLook(kBoostCaptionSize).anchored(eng::Vec2(0.5f, 1)).inWidth(kRowCaptionWidth),
                                 eng::Vec2(shopSlots::boostColumnX(boost), middle - 40), shopSlots::boostCaption(boost));
             addBoostStockLabel(boost);
