@@ -55,6 +55,10 @@ public:
     // clip already in force, until the matching pop.
     virtual void pushScissor(const Rect& rect) = 0;
     virtual void popScissor() = 0;
+
+    // True for a backend whose output goes nowhere: the frame loop then leaves the
+    // scene unvisited, as what it draws would be thrown away.
+    virtual bool discardsOutput() const { return false; }
 };
 
 // The corners of the local rect (0, 0, size) under `transform`.
@@ -62,9 +66,10 @@ QuadCorners quadCornersOf(const AffineTransform& transform, const Size& size);
 // The corners of an arbitrary local rect under `transform`.
 QuadCorners quadCornersOf(const AffineTransform& transform, const Rect& rect);
 
-// Draws nothing.
+// Draws nothing: a screen with it skips the frame's drawing altogether.
 class NullRenderer final : public Renderer {
 public:
+    bool discardsOutput() const override { return true; }
     void beginFrame(const Viewport&, Color4B) override {}
     void endFrame() override {}
     void drawTexturedQuad(const TexturedQuad&) override {}

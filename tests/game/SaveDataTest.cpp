@@ -66,6 +66,18 @@ TEST(SaveData, WritesSixDecimalTextAndIntegerText) {
     for (const auto& [value, text] : integers) EXPECT_EQ(SaveData::countTextFromInteger(value), text);
 }
 
+TEST(SaveData, TheDoubleWriterPrintsWhatTheLongDoubleWriterPrints) {
+    // Halfway cases at the sixth decimal, the ends of the range, and a sign on zero.
+    const double values[] = {0.0078125,  0.0000005,  2.5e-7,     -0.0,   123456789.1234565,
+                             9007199254740993.0,     1e-320,     -1e300, std::numeric_limits<double>::max(),
+                             std::numeric_limits<double>::lowest(), 1234.75};
+    for (const double value : values) {
+        SCOPED_TRACE(value);
+        EXPECT_EQ(SaveData::countTextFromDouble(value), SaveData::countTextFromLongDouble(value));
+    }
+    EXPECT_EQ(SaveData::countTextFromDouble(0.0078125), "0.007812") << "a tie rounds to the even digit";
+}
+
 TEST(SaveData, AnIntegerWriterAfterADecimalWriterDropsTheFraction) {
     eng::MemoryKeyValueStore store;
     EXPECT_EQ(SaveData::getCountValue(store, SaveData::kCurrentCount), 0);
