@@ -59,6 +59,11 @@ public:
     // True for a backend whose output goes nowhere: the frame loop then leaves the
     // scene unvisited, as what it draws would be thrown away.
     virtual bool discardsOutput() const { return false; }
+
+    // Makes `texture` ready to draw ahead of its first use (decoded, uploaded), so
+    // that the frame that first shows it costs no more than the others. Nothing by
+    // default.
+    virtual void prepareTexture(const Texture&) {}
 };
 
 // The corners of the local rect (0, 0, size) under `transform`.
