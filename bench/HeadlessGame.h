@@ -52,9 +52,8 @@ public:
         return !_runner->hasFailed();
     }
 
-    // The store of a game in full play, then the boot road to its home screen, and
-    // six seconds there: every walker is out and the screen's one-off work is done.
-    bool bootInFullPlay() {
+    // The store of a game in full play.
+    bool storeFullPlay() {
         std::string script =
             "store.set show_prologue bool true\n"
             "store.set tutorial_end bool true\n"
@@ -66,9 +65,12 @@ public:
             script += "store.set class" + number + "_count int 30\n";
             script += "store.set class" + number + "_level int " + std::to_string(1 + n % 4) + "\n";
         }
-        script += "boot\nadvance 6\n";
         return run(script);
     }
+
+    // That store, then the boot road to its home screen, and six seconds there: every
+    // walker is out and the screen's one-off work is done.
+    bool bootInFullPlay() { return storeFullPlay() && run("boot\nadvance 6"); }
 
     eng::Engine& engine() { return *eng::Engine::current(); }
     eng::Scene* runningScene() { return engine().getDirector().getRunningScene(); }

@@ -37,6 +37,9 @@ public:
     // Writes a PNG with alpha to `path`, through a temporary file and a rename so a
     // reader never sees half a picture. False (and one log line) on failure.
     bool saveToFile(const std::string& path) const;
+    // The same for RGBA8 pixels kept elsewhere (width x height x 4 bytes, top row
+    // first), written without a copy.
+    static bool savePixelsToFile(std::span<const uint8_t> rgba, int width, int height, const std::string& path);
 
     // The part of the picture inside (x, y, width, height), counted from the top-left
     // pixel; the rect is clipped to the picture.

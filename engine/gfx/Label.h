@@ -62,6 +62,9 @@ public:
     Sprite* getLetter(int index) const;
     Font* getFont() const { return _font.get(); }
 
+    // Every texture of its font, whatever its text shows now.
+    void collectTextures(std::unordered_set<const Texture*>& used) const override;
+
 private:
     // Lays the text out again and moves the letters there.
     void layOut();

@@ -64,6 +64,12 @@ public:
     // that the frame that first shows it costs no more than the others. Nothing by
     // default.
     virtual void prepareTexture(const Texture&) {}
+    // Lets go of what the backend keeps of `texture` (an upload); drawn again, it is
+    // made again. Nothing by default.
+    virtual void releaseTexture(const Texture&) {}
+    // True for a backend that draws every texture from a copy of its own (an upload),
+    // so that the texture's decoded pixels are not needed once it is made.
+    virtual bool drawsFromOwnCopies() const { return false; }
 };
 
 // The corners of the local rect (0, 0, size) under `transform`.

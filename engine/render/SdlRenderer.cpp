@@ -295,6 +295,8 @@ void SdlRenderer::prepareTexture(const Texture& texture) {
     }
 }
 
+void SdlRenderer::releaseTexture(const Texture& texture) { dropTexture(texture.getUniqueId()); }
+
 void SdlRenderer::drawTexturedQuad(const TexturedQuad& quad) {
     if (_clips.back().isEmpty() || quad.tint.a == 0 || !quad.texture) return;
     std::array<Vec2, 4> corners;
@@ -420,6 +422,13 @@ std::vector<uint8_t> SdlRenderer::readPixels() const {
     return pixels;
 }
 
+std::span<const uint8_t> SdlRenderer::pixelsInMemory() {
+    if (!_surface || _surface->pitch != _surface->w * 4) return {};
+    finishSdlDraws();
+    return std::span<const uint8_t>(static_cast<const uint8_t*>(_surface->pixels),
+                                    static_cast<size_t>(_surface->pitch) * static_cast<size_t>(_surface->h));
+}
+
 SDL_Texture* SdlRenderer::uploadOf(const Texture& texture) {
     const uint64_t id = texture.getUniqueId();
     if (const auto found = _uploads.find(id); found != _uploads.end()) return found->second.texture;
@@ -433,6 +442,9 @@ SDL_Texture* SdlRenderer::uploadOf(const Texture& texture) {
     if (upload.texture) {
         SDL_UpdateTexture(upload.texture, nullptr, pixels.data(), width * 4);
         SDL_SetTextureBlendMode(upload.texture, SDL_BLENDMODE_BLEND);
+        // The accelerated renderer draws from the upload alone; in software the
+        // rectangles are still blended from the pixels.
+        if (!_surface) texture.releasePixels();
     } else {
         log("SdlRenderer: cannot upload the %d x %d texture \"%s\": %s", width, height, texture.getPath().c_str(),
             SDL_GetError());

@@ -33,6 +33,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -68,6 +69,10 @@ public:
     // Makes `texture` ready to draw, so that its first draw costs no more than any
     // other: uploaded on the accelerated renderer, its pixels decoded in software.
     void prepareTexture(const Texture& texture) override;
+    void releaseTexture(const Texture& texture) override;
+    // On the accelerated renderer: a texture is drawn from its upload, and its pixels
+    // are let go once uploaded.
+    bool drawsFromOwnCopies() const override { return _surface == nullptr; }
 
     // The target's size in pixels (for a window, what is drawn into it).
     int getTargetWidth() const;
@@ -75,6 +80,10 @@ public:
     // The target's pixels: RGBA8, width x height x 4 bytes, top row first. For a window
     // it is the frame being drawn, so read it before endFrame.
     std::vector<uint8_t> readPixels() const;
+
+    // Software: the target's pixels where they are (RGBA8, top row first, rows packed),
+    // every draw so far in them; empty on the accelerated renderer.
+    std::span<const uint8_t> pixelsInMemory();
 
     // The window; null offscreen.
     SDL_Window* getWindow() const { return _window; }
