@@ -5,11 +5,15 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "engine/gfx/SpriteFrameCache.h"
+#include "engine/gfx/Texture.h"
 #include "engine/platform/FileUtils.h"
+#include "engine/render/RenderContext.h"
 #include "game/app/GameManager.h"
 #include "game/app/SaveData.h"
 #include "tests/game/support/GameHarness.h"
@@ -29,6 +33,30 @@ int musicStarts(GameHarness& h, int id) {
 }
 
 bool isRunning(GameHarness& h, const char* sceneClass) { return h.runningSceneClass() == sceneClass; }
+
+// A screen that notes the textures it was asked to ready, and those the last frame drew.
+class NotingScreen final : public eng::Renderer {
+public:
+    void beginFrame(const eng::Viewport&, eng::Color4B) override { drawn.clear(); }
+    void endFrame() override {}
+    void drawTexturedQuad(const eng::TexturedQuad& quad) override { drawn.insert(quad.texture); }
+    void drawSolidQuad(const eng::QuadCorners&, eng::Color4B) override {}
+    void pushScissor(const eng::Rect&) override {}
+    void popScissor() override {}
+    void prepareTexture(const eng::Texture& texture) override { prepared.insert(&texture); }
+
+    // What the last frame drew that was not readied.
+    std::vector<std::string> drawnUnprepared() const {
+        std::vector<std::string> paths;
+        for (const eng::Texture* texture : drawn) {
+            if (!prepared.contains(texture)) paths.push_back(texture->getPath());
+        }
+        return paths;
+    }
+
+    std::set<const eng::Texture*> prepared;
+    std::set<const eng::Texture*> drawn;
+};
 
 TEST(BootScenes, SplashShowsTwoSecondsThenLoadingHandsOverOnItsSecondAnimationEvent) {
     struct Case {
@@ -94,6 +122,33 @@ TEST(BootScenes, LoadingSceneLoadsEveryLaterSheetBeforeItHandsOver) {
         for (const auto& [frame, unused] : frames) {
             EXPECT_NE(eng::SpriteFrameCache::getInstance()->getSpriteFrameByName(frame), nullptr) << sheet << " " << frame;
         }
+    }
+}
+
+TEST(BootScenes, TheLoadingSceneReadiesWhatTheFirstFrameOfEveryTabDraws) {
+    GameHarness h;
+    h.store().setBoolForKey(SaveData::kShowPrologue, true);
+    h.store().setBoolForKey(SaveData::kTutorialEnd, true);
+    h.store().setBoolForKey(SaveData::kEnemyDelete, true);
+    auto owned = std::make_unique<NotingScreen>();
+    NotingScreen& screen = *owned;
+    h.engine().engine().getRenderContext().setScreenRenderer(std::move(owned));
+    h.boot();
+    ASSERT_TRUE(h.runUntil([&] { return isRunning(h, "MainScene"); }, 8.0));
+    EXPECT_FALSE(screen.drawn.empty());
+    EXPECT_EQ(screen.drawnUnprepared(), std::vector<std::string>()) << "the home screen's first frame";
+    h.advance(1);
+    const struct {
+        const char* tab;
+        const char* scene;
+    } tabs[] = {{"footerRoot/layoutFooter/btnChara", "ClassScene"},
+                {"footerRoot/layoutFooter/btnShop", "ShopScene"},
+                {"footerRoot/layoutFooter/btnRecord", "RecordScene"}};
+    for (const auto& tab : tabs) {
+        ASSERT_TRUE(h.tap(tab.tab)) << tab.tab;
+        ASSERT_TRUE(h.runUntil([&] { return isRunning(h, tab.scene); }, 1.0)) << tab.scene;
+        EXPECT_EQ(screen.drawnUnprepared(), std::vector<std::string>()) << tab.scene << "'s first frame";
+        h.advance(1);
     }
 }
 
