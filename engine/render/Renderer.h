@@ -90,7 +90,7 @@ public:
 };
 
 // Keeps every call, for tests that check what a node draws.
-class RecordingRenderer final : public Renderer {
+class RecordingRenderer : public Renderer {
 public:
     struct Command {
         enum class Kind { TexturedQuad, SolidQuad, PushScissor, PopScissor } kind;

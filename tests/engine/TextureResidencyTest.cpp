@@ -26,15 +26,9 @@ namespace eng::test {
 namespace {
 
 // A screen that keeps track of what it was asked to ready and to let go.
-class KeepingRenderer final : public Renderer {
+class KeepingRenderer final : public RecordingRenderer {
 public:
     explicit KeepingRenderer(bool ownCopies) : _ownCopies(ownCopies) {}
-    void beginFrame(const Viewport&, Color4B) override {}
-    void endFrame() override {}
-    void drawTexturedQuad(const TexturedQuad&) override {}
-    void drawSolidQuad(const QuadCorners&, Color4B) override {}
-    void pushScissor(const Rect&) override {}
-    void popScissor() override {}
     void prepareTexture(const Texture& texture) override {
         texture.getPixels();
         prepared.push_back(&texture);

@@ -34,28 +34,23 @@ int musicStarts(GameHarness& h, int id) {
 
 bool isRunning(GameHarness& h, const char* sceneClass) { return h.runningSceneClass() == sceneClass; }
 
-// A screen that notes the textures it was asked to ready, and those the last frame drew.
-class NotingScreen final : public eng::Renderer {
+// A screen that notes the textures it was asked to ready, and what the last frame drew.
+class NotingScreen final : public eng::RecordingRenderer {
 public:
-    void beginFrame(const eng::Viewport&, eng::Color4B) override { drawn.clear(); }
-    void endFrame() override {}
-    void drawTexturedQuad(const eng::TexturedQuad& quad) override { drawn.insert(quad.texture); }
-    void drawSolidQuad(const eng::QuadCorners&, eng::Color4B) override {}
-    void pushScissor(const eng::Rect&) override {}
-    void popScissor() override {}
     void prepareTexture(const eng::Texture& texture) override { prepared.insert(&texture); }
 
-    // What the last frame drew that was not readied.
-    std::vector<std::string> drawnUnprepared() const {
-        std::vector<std::string> paths;
-        for (const eng::Texture* texture : drawn) {
-            if (!prepared.contains(texture)) paths.push_back(texture->getPath());
+    // The textures the last frame drew that were not readied.
+    std::set<std::string> drawnUnprepared() const {
+        std::set<std::string> paths;
+        for (const Command& command : commands()) {
+            if (command.kind == Command::Kind::TexturedQuad && !prepared.contains(command.quad.texture)) {
+                paths.insert(command.quad.texture->getPath());
+            }
         }
         return paths;
     }
 
     std::set<const eng::Texture*> prepared;
-    std::set<const eng::Texture*> drawn;
 };
 
 TEST(BootScenes, SplashShowsTwoSecondsThenLoadingHandsOverOnItsSecondAnimationEvent) {
@@ -135,8 +130,8 @@ TEST(BootScenes, TheLoadingSceneReadiesWhatTheFirstFrameOfEveryTabDraws) {
     h.engine().engine().getRenderContext().setScreenRenderer(std::move(owned));
     h.boot();
     ASSERT_TRUE(h.runUntil([&] { return isRunning(h, "MainScene"); }, 8.0));
-    EXPECT_FALSE(screen.drawn.empty());
-    EXPECT_EQ(screen.drawnUnprepared(), std::vector<std::string>()) << "the home screen's first frame";
+    EXPECT_FALSE(screen.commands().empty());
+    EXPECT_EQ(screen.drawnUnprepared(), std::set<std::string>()) << "the home screen's first frame";
     h.advance(1);
     const struct {
         const char* tab;
@@ -147,7 +142,7 @@ TEST(BootScenes, TheLoadingSceneReadiesWhatTheFirstFrameOfEveryTabDraws) {
     for (const auto& tab : tabs) {
         ASSERT_TRUE(h.tap(tab.tab)) << tab.tab;
         ASSERT_TRUE(h.runUntil([&] { return isRunning(h, tab.scene); }, 1.0)) << tab.scene;
-        EXPECT_EQ(screen.drawnUnprepared(), std::vector<std::string>()) << tab.scene << "'s first frame";
+        EXPECT_EQ(screen.drawnUnprepared(), std::set<std::string>()) << tab.scene << "'s first frame";
         h.advance(1);
     }
 }
