@@ -9,22 +9,10 @@
 #include <string_view>
 
 #include "engine/armature/ArmatureFileReader.h"
-#include "engine/base/Log.h"
-
-namespace {
-
-// The reader logs every rejection; the fuzzer has no use for the lines.
-class QuietSink final : public eng::LogSink {
-public:
-    void write(eng::LogPriority, std::string_view, std::string_view) override {}
-};
-
-QuietSink quietSink;
-
-}  // namespace
+#include "fuzz/DiscardingLog.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    eng::setLogSink(&quietSink);
+    fuzz::discardLog();
     return 0;
 }
 

@@ -10,23 +10,13 @@
 #include <cstdlib>
 #include <string_view>
 
-#include "engine/base/Log.h"
 #include "engine/gfx/BMFont.h"
 #include "engine/gfx/BMFontParser.h"
 #include "engine/gfx/TextLayout.h"
-
-namespace {
-
-class DiscardingSink : public eng::LogSink {
-public:
-    void write(eng::LogPriority, std::string_view, std::string_view) override {}
-};
-
-}  // namespace
+#include "fuzz/DiscardingLog.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    static DiscardingSink sink;
-    eng::setLogSink(&sink);
+    fuzz::discardLog();
     static const eng::RefPtr<eng::Texture> page =
         eng::Texture::createWithImage(eng::Image(64, 32, std::vector<uint8_t>(64 * 32 * 4)));
 

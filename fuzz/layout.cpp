@@ -7,7 +7,6 @@
 #include <memory>
 #include <string_view>
 
-#include "engine/base/Log.h"
 #include "engine/core/Engine.h"
 #include "engine/gfx/SpriteFrame.h"
 #include "engine/gfx/SpriteFrameCache.h"
@@ -15,14 +14,9 @@
 #include "engine/ui/LayoutReader.h"
 #include "engine/ui/Widget.h"
 #include "engine/ui/WidgetLookup.h"
+#include "fuzz/DiscardingLog.h"
 
 namespace {
-
-// The reader logs every flaw; the fuzzer has no use for the lines.
-class QuietSink final : public eng::LogSink {
-public:
-    void write(eng::LogPriority, std::string_view, std::string_view) override {}
-};
 
 // Lives for the whole run.
 eng::Engine* engine = nullptr;
@@ -31,7 +25,7 @@ eng::Engine* engine = nullptr;
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     eng::EngineServices services;
-    services.logSink = std::make_unique<QuietSink>();
+    services.logSink = std::make_unique<fuzz::DiscardingSink>();
     engine = new eng::Engine(std::move(services));
     // Frames without a texture: images load and are laid out, and draw nothing.
     for (const char* name : {"a.png", "b.png", "box_on.png"}) {

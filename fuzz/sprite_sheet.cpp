@@ -8,16 +8,11 @@
 #include <cstdlib>
 #include <string_view>
 
-#include "engine/base/Log.h"
 #include "engine/gfx/Sprite.h"
 #include "engine/gfx/SpriteSheet.h"
+#include "fuzz/DiscardingLog.h"
 
 namespace {
-
-class DiscardingSink : public eng::LogSink {
-public:
-    void write(eng::LogPriority, std::string_view, std::string_view) override {}
-};
 
 bool onTexture(const eng::Rect& source, const eng::Texture& texture) {
     constexpr float kSlack = 1e-3f;  // float rounding of the crop arithmetic
@@ -29,8 +24,7 @@ bool onTexture(const eng::Rect& source, const eng::Texture& texture) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    static DiscardingSink sink;
-    eng::setLogSink(&sink);
+    fuzz::discardLog();
     static const eng::RefPtr<eng::Texture> texture =
         eng::Texture::createWithImage(eng::Image(64, 32, std::vector<uint8_t>(64 * 32 * 4)));
 

@@ -25,9 +25,14 @@ struct InjectedKey {
     bool operator==(const InjectedKey&) const = default;
 };
 
+// The script name that reads standard input.
+inline constexpr const char* kStandardInputScript = "-";
+
+// The three folders are absolute paths (made so against the current directory at the
+// start) or empty.
 struct HostOptions {
     bool headless = false;
-    // The script file of a headless run; "-" reads standard input.
+    // The script file of a headless run, a regular file; "-" reads standard input.
     std::string scriptPath;
     // The read-only assets (settings, layouts, pictures, sounds).
     std::string assetsDir;

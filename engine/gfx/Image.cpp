@@ -5,11 +5,12 @@
 
 #include <algorithm>
 #include <array>
-#include <cstdio>
 #include <cstring>
 #include <fstream>
+#include <sstream>
 
 #include "engine/base/Log.h"
+#include "engine/platform/FileReplace.h"
 
 namespace eng {
 namespace {
@@ -39,14 +40,37 @@ std::optional<Image> imageFromSurface(SDL_Surface* surface) {
     return image;
 }
 
-std::optional<Image> decodeStream(SDL_RWops* stream, const char* what) {
-    SDL_Surface* surface = stream ? IMG_Load_RW(stream, 1) : nullptr;
+std::optional<Image> decodePngStream(SDL_RWops* stream, const char* what) {
+    SDL_Surface* surface = stream ? IMG_LoadTyped_RW(stream, 1, "PNG") : nullptr;
     std::optional<Image> image = surface ? imageFromSurface(surface) : std::nullopt;
     if (!image || image->isEmpty()) {
         log("Image: cannot decode %s: %s", what, SDL_GetError());
         return std::nullopt;
     }
     return image;
+}
+
+// An SDL stream that appends what is written to it to a byte string.
+SDL_RWops* appendingStream(std::string& bytes) {
+    SDL_RWops* stream = SDL_AllocRW();
+    if (stream == nullptr) return nullptr;
+    stream->hidden.unknown.data1 = &bytes;
+    stream->size = [](SDL_RWops* self) -> Sint64 {
+        return static_cast<Sint64>(static_cast<std::string*>(self->hidden.unknown.data1)->size());
+    };
+    stream->seek = [](SDL_RWops* self, Sint64, int) -> Sint64 {
+        return static_cast<Sint64>(static_cast<std::string*>(self->hidden.unknown.data1)->size());
+    };
+    stream->read = [](SDL_RWops*, void*, size_t, size_t) -> size_t { return 0; };
+    stream->write = [](SDL_RWops* self, const void* data, size_t size, size_t count) -> size_t {
+        static_cast<std::string*>(self->hidden.unknown.data1)->append(static_cast<const char*>(data), size * count);
+        return count;
+    };
+    stream->close = [](SDL_RWops* self) -> int {
+        SDL_FreeRW(self);
+        return 0;
+    };
+    return stream;
 }
 
 // Whether PNG bytes run in whole chunks up to the end chunk. The decoder does not
@@ -65,10 +89,6 @@ bool holdsWholePngChunks(std::span<const uint8_t> bytes) {
     return false;
 }
 
-bool startsLikePng(std::span<const uint8_t> bytes) {
-    return bytes.size() >= kPngSignature.size() && std::equal(kPngSignature.begin(), kPngSignature.end(), bytes.begin());
-}
-
 }  // namespace
 
 Image::Image(int width, int height, std::vector<uint8_t> rgba) {
@@ -81,15 +101,33 @@ Image::Image(int width, int height, std::vector<uint8_t> rgba) {
 }
 
 std::optional<Image> Image::decodeFile(const std::string& path) {
-    return decodeStream(SDL_RWFromFile(path.c_str(), "rb"), path.c_str());
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    if (!in || in.bad()) {
+        log("Image: cannot read %s", path.c_str());
+        return std::nullopt;
+    }
+    const std::string data = std::move(bytes).str();
+    return decode(std::span<const uint8_t>(reinterpret_cast<const uint8_t*>(data.data()), data.size()));
 }
 
 std::optional<Image> Image::decode(std::span<const uint8_t> bytes) {
-    if (startsLikePng(bytes) && !holdsWholePngChunks(bytes)) {
+    const std::optional<Dimensions> size = readPngDimensions(bytes);
+    if (!size) {
+        log("Image: cannot decode data that does not start like a PNG");
+        return std::nullopt;
+    }
+    if (static_cast<uint64_t>(size->width) * static_cast<uint64_t>(size->height) > kMostDecodedPixels) {
+        log("Image: will not decode a PNG of %d x %d pixels: more than %llu", size->width, size->height,
+            static_cast<unsigned long long>(kMostDecodedPixels));
+        return std::nullopt;
+    }
+    if (!holdsWholePngChunks(bytes)) {
         log("Image: cannot decode PNG data: it stops before its end chunk");
         return std::nullopt;
     }
-    return decodeStream(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), "PNG data");
+    return decodePngStream(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), "PNG data");
 }
 
 std::optional<Image::Dimensions> Image::readPngDimensions(std::span<const uint8_t> header) {
@@ -121,12 +159,13 @@ bool Image::savePixelsToFile(std::span<const uint8_t> rgba, int width, int heigh
     }
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(rgba.data()), width, height, 32,
                                                               width * 4, SDL_PIXELFORMAT_RGBA32);
-    const std::string temporary = path + ".tmp";
-    const bool written = surface && IMG_SavePNG(surface, temporary.c_str()) == 0;
+    std::string png;
+    SDL_RWops* stream = surface ? appendingStream(png) : nullptr;
+    const bool encoded = stream && IMG_SavePNG_RW(surface, stream, 1) == 0;
     if (surface) SDL_FreeSurface(surface);
-    if (!written || std::rename(temporary.c_str(), path.c_str()) != 0) {
-        log("Image: cannot save %s: %s", path.c_str(), written ? "rename failed" : SDL_GetError());
-        std::remove(temporary.c_str());
+    std::string reason = encoded ? std::string() : SDL_GetError();
+    if (!encoded || !replaceFile(path, png, &reason)) {
+        log("Image: cannot save %s: %s", path.c_str(), reason.c_str());
         return false;
     }
     return true;

@@ -14,13 +14,18 @@ namespace eng {
 
 class Image {
 public:
+    // The most pixels a picture may decode to (64 MiB of RGBA), checked against its
+    // header before any pixel is decoded: the game's largest sheet holds under 3 million.
+    static constexpr uint64_t kMostDecodedPixels = 4096 * 4096;
+
     // An empty picture (0 x 0).
     Image() = default;
     // `rgba` must hold width x height x 4 bytes; otherwise the picture stays empty.
     Image(int width, int height, std::vector<uint8_t> rgba);
 
     // The picture in a PNG file or in PNG bytes; nothing (and one log line) when the
-    // file is missing or the data does not decode.
+    // file is missing, the data is not a whole PNG, or its header declares more pixels
+    // than a picture may have (checked before any pixel is decoded).
     static std::optional<Image> decodeFile(const std::string& path);
     static std::optional<Image> decode(std::span<const uint8_t> bytes);
 
@@ -35,7 +40,8 @@ public:
     static std::optional<Dimensions> readPngDimensionsOfFile(const std::string& path);
 
     // Writes a PNG with alpha to `path`, through a temporary file and a rename so a
-    // reader never sees half a picture. False (and one log line) on failure.
+    // reader never sees half a picture; only a regular file or a new name is written
+    // (engine/platform/FileReplace.h). False (and one log line) on failure.
     bool saveToFile(const std::string& path) const;
     // The same for RGBA8 pixels kept elsewhere (width x height x 4 bytes, top row
     // first), written without a copy.

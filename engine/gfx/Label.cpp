@@ -73,6 +73,7 @@ void Label::setDimensions(float width, float height) {
 
 void Label::setLineHeight(float lineHeight) {
     _options.lineHeight = lineHeight;
+    _ownLineHeight = true;
     layOut();
 }
 
@@ -92,6 +93,7 @@ void Label::apply(const LaidOutText& layout) {
     for (size_t i = 0; i < _letters.size(); ++i) {
         if (_letters[i]) _letters[i]->setPosition(layout.letters[i].centre);
     }
+    _lines = layout.lines;
     setContentSize(layout.size);
 }
 

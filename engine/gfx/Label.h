@@ -56,11 +56,16 @@ public:
 
     void setLineHeight(float lineHeight);
     float getLineHeight() const { return _options.lineHeight; }
+    // Whether a line height was set (rather than the font's own kept).
+    bool hasOwnLineHeight() const { return _ownLineHeight; }
 
     // Code points, line feeds included.
     int getStringLength() const { return static_cast<int>(_letters.size()); }
     Sprite* getLetter(int index) const;
     Font* getFont() const { return _font.get(); }
+    // The lines as last laid out: which code points each holds and where it lies in
+    // the text box (unscaled font units).
+    const std::vector<LaidOutText::Line>& getLines() const { return _lines; }
 
     // Every texture of its font, whatever its text shows now.
     void collectTextures(std::unordered_set<const Texture*>& used) const override;
@@ -75,6 +80,8 @@ private:
     std::u32string _codePoints;
     TextLayoutOptions _options;
     std::vector<RefPtr<Sprite>> _letters;  // one per code point, null where there is no letter
+    std::vector<LaidOutText::Line> _lines;
+    bool _ownLineHeight = false;
 };
 
 }  // namespace eng

@@ -7,10 +7,27 @@ namespace {
 
 constexpr size_t kNone = static_cast<size_t>(-1);
 
-struct Line {
-    size_t begin;
-    size_t end;  // one past the last code point, the line feed excluded
-};
+using Line = LaidOutText::Line;
+
+bool isDigit(char32_t c) { return (c >= U'0' && c <= U'9') || (c >= U'\uFF10' && c <= U'\uFF19'); }
+bool isNumberSeparator(char32_t c) { return c == U',' || c == U'.' || c == U'\uFF0C' || c == U'\uFF0E'; }
+// The units of powers of ten thousand that a number is written with.
+bool isMyriadUnit(char32_t c) {
+    return std::u32string_view(U"万億兆京垓\U00025771穣溝澗正載極").find(c) != std::u32string_view::npos;
+}
+// A character that can follow a number as its unit: a CJK character that opens nothing.
+bool isUnitCharacter(char32_t c) { return isCjkCharacter(c) && !isLineEndProhibited(c); }
+
+// Whether text[at - 1] and text[at] belong to one number.
+bool insideNumber(std::u32string_view text, size_t at) {
+    const char32_t before = text[at - 1];
+    const char32_t after = text[at];
+    const bool digitBefore = isDigit(before);
+    if (digitBefore && (isDigit(after) || isUnitCharacter(after))) return true;
+    if (digitBefore && isNumberSeparator(after)) return at + 1 < text.size() && isDigit(text[at + 1]);
+    if (at < 2 || !isDigit(text[at - 2])) return false;
+    return (isNumberSeparator(before) && isDigit(after)) || (isMyriadUnit(before) && isUnitCharacter(after));
+}
 
 class Layouter {
 public:
@@ -43,10 +60,6 @@ private:
         return glyph ? kerningBefore(i, previous) + glyph->xAdvance : 0;
     }
 
-    bool canBreakBefore(size_t i) const {
-        return _text[i - 1] == U' ' || isCjkCharacter(_text[i]) || isCjkCharacter(_text[i - 1]);
-    }
-
     void breakLines() {
         if (_text.empty()) return;
         const float wrapWidth = _options.width > 0 ? _options.width : _options.maxLineWidth;
@@ -68,7 +81,7 @@ private:
             size_t opportunity = kNone;
             size_t lineEnd = end;
             for (size_t i = lineStart; i < end; ++i) {
-                if (i > lineStart && canBreakBefore(i)) opportunity = i;
+                if (i > lineStart && isBreakOpportunity(_text, i)) opportunity = i;
                 const float advance = advanceAt(i, previous);
                 if (wrapWidth > 0 && i > lineStart && _text[i] != U' ' && pen + advance > wrapWidth) {
                     lineEnd = opportunity == kNone ? i : opportunity;
@@ -77,7 +90,7 @@ private:
                 pen += advance;
                 if (glyphAt(i)) previous = i;
             }
-            _lines.push_back({lineStart, lineEnd});
+            _lines.push_back({lineStart, lineEnd, 0, 0, 0});
             if (lineEnd == end) return;
             lineStart = lineEnd;
         }
@@ -87,9 +100,7 @@ private:
         // Pen positions per code point and the width of each line without its
         // trailing spaces.
         std::vector<float> penX(_text.size(), 0);
-        std::vector<float> lineWidths;
-        lineWidths.reserve(_lines.size());
-        for (const Line& line : _lines) {
+        for (Line& line : _lines) {
             float pen = 0;
             float width = 0;
             size_t previous = kNone;
@@ -101,10 +112,11 @@ private:
                 if (_text[i] != U' ') width = pen;
                 previous = i;
             }
-            lineWidths.push_back(width);
+            line.width = width;
         }
 
-        const float widest = lineWidths.empty() ? 0 : *std::max_element(lineWidths.begin(), lineWidths.end());
+        float widest = 0;
+        for (const Line& line : _lines) widest = std::max(widest, line.width);
         const float boxWidth = _options.width > 0 ? _options.width : widest;
         const float textHeight = static_cast<float>(_lines.size()) * _options.lineHeight;
         const float boxHeight = _options.height > 0 ? _options.height : textHeight;
@@ -113,11 +125,14 @@ private:
         if (_options.vAlignment == TextVAlignment::BOTTOM) top -= boxHeight - textHeight;
 
         for (size_t n = 0; n < _lines.size(); ++n) {
+            Line& line = _lines[n];
             float left = 0;
-            if (_options.hAlignment == TextHAlignment::CENTER) left = (boxWidth - lineWidths[n]) / 2;
-            if (_options.hAlignment == TextHAlignment::RIGHT) left = boxWidth - lineWidths[n];
+            if (_options.hAlignment == TextHAlignment::CENTER) left = (boxWidth - line.width) / 2;
+            if (_options.hAlignment == TextHAlignment::RIGHT) left = boxWidth - line.width;
             const float lineTop = top - static_cast<float>(n) * _options.lineHeight;
-            for (size_t i = _lines[n].begin; i < _lines[n].end; ++i) {
+            line.left = left;
+            line.top = lineTop;
+            for (size_t i = line.begin; i < line.end; ++i) {
                 const Glyph* glyph = glyphAt(i);
                 if (!glyph) continue;
                 const Size size = glyph->frame->getRect().size;
@@ -127,7 +142,7 @@ private:
             }
         }
         _result.size = Size(boxWidth, boxHeight);
-        _result.lineCount = _lines.size();
+        _result.lines = std::move(_lines);
     }
 
     std::u32string_view _text;
@@ -156,6 +171,28 @@ bool isCjkCharacter(char32_t c) {
 }
 
 bool isControlCharacter(char32_t c) { return c < 0x20 || (c >= 0x7F && c <= 0x9F); }
+
+bool isLineStartProhibited(char32_t c) {
+    static constexpr std::u32string_view kProhibited =
+        U"、。，．・：；！？）」』】〕〉》］｝〙〗”’"    // full-width closing punctuation and brackets
+        U"ぁぃぅぇぉっゃゅょゎゕゖァィゥェォッャュョヮヵヶー"  // small kana, the long-vowel mark
+        U"々ゝゞヽヾ"                                     // iteration marks
+        U"｡｣､･ｧｨｩｪｫｬｭｮｯｰﾞﾟ"                           // their half-width forms
+        U",.:;!?)]}";                                     // and the ASCII ones
+    return kProhibited.find(c) != std::u32string_view::npos;
+}
+
+bool isLineEndProhibited(char32_t c) {
+    static constexpr std::u32string_view kProhibited = U"（「『【〔〈《［｛〘〖“‘｢([{";
+    return kProhibited.find(c) != std::u32string_view::npos;
+}
+
+bool isBreakOpportunity(std::u32string_view text, size_t at) {
+    const char32_t before = text[at - 1];
+    const char32_t after = text[at];
+    if (!(before == U' ' || isCjkCharacter(after) || isCjkCharacter(before))) return false;
+    return !isLineStartProhibited(after) && !isLineEndProhibited(before) && !insideNumber(text, at);
+}
 
 LaidOutText layOutText(std::u32string_view text, const Font& font, const TextLayoutOptions& options) {
     return Layouter(text, font, options).run();

@@ -1,14 +1,12 @@
 #include "engine/platform/FileUtils.h"
 
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <system_error>
 
-#include <unistd.h>
-
 #include "engine/base/Log.h"
+#include "engine/platform/FileReplace.h"
 #include "engine/platform/Plist.h"
 
 namespace eng {
@@ -23,6 +21,15 @@ bool isRegularFile(const std::string& path) {
 std::string withTrailingSlash(std::string path) {
     if (!path.empty() && path.back() != '/') path += '/';
     return path;
+}
+
+// A folder the lookups start from, taken against the current directory now: every full
+// path made from it starts with '/', so it is never searched for again, and a later
+// change of the current directory does not move it.
+std::string absoluteFolder(const std::string& path) {
+    std::error_code ec;
+    const fs::path absolute = fs::absolute(path.empty() ? fs::path(".") : fs::path(path), ec);
+    return withTrailingSlash(ec ? path : absolute.string());
 }
 
 bool readWholeFile(const std::string& path, std::string& out) {
@@ -72,13 +79,13 @@ ValueVector FileUtils::getValueVectorFromFile(const std::string& filename) const
 
 void FileUtils::setSearchPaths(std::vector<std::string> paths) {
     _searchPaths.clear();
-    for (auto& p : paths) _searchPaths.push_back(withTrailingSlash(std::move(p)));
+    for (const auto& p : paths) _searchPaths.push_back(absoluteFolder(p));
 }
 
-void FileUtils::addSearchPath(const std::string& path) { _searchPaths.push_back(withTrailingSlash(path)); }
+void FileUtils::addSearchPath(const std::string& path) { _searchPaths.push_back(absoluteFolder(path)); }
 
 void FileUtils::setWritablePath(const std::string& path) {
-    _writablePath = withTrailingSlash(path);
+    _writablePath = absoluteFolder(path);
     std::error_code ec;
     fs::create_directories(_writablePath, ec);
 }
@@ -103,17 +110,7 @@ std::string FileUtils::getStringFromFile(const std::string& filename) const {
 }
 
 bool FileUtils::writeStringToFile(const std::string& data, const std::string& fullPath) const {
-    const std::string temporary = fullPath + ".tmp";
-    std::FILE* file = std::fopen(temporary.c_str(), "wb");
-    if (!file) return false;
-    const bool written = std::fwrite(data.data(), 1, data.size(), file) == data.size();
-    const bool synced = std::fflush(file) == 0 && ::fsync(fileno(file)) == 0;
-    const bool closed = std::fclose(file) == 0;
-    if (!(written && synced && closed) || std::rename(temporary.c_str(), fullPath.c_str()) != 0) {
-        std::remove(temporary.c_str());
-        return false;
-    }
-    return true;
+    return replaceFile(fullPath, data);
 }
 
 bool FileUtils::removeFile(const std::string& fullPath) const {

@@ -14,7 +14,9 @@ public:
     // The running engine's file utilities.
     static FileUtils* getInstance();
 
-    // Asset roots, searched in order for relative names.
+    // Asset roots, searched in order for relative names. A relative root is made
+    // absolute against the current directory when it is set, as is the writable path,
+    // so that every full path these lookups give starts with '/'.
     void setSearchPaths(std::vector<std::string> paths);
     void addSearchPath(const std::string& path);
     const std::vector<std::string>& getSearchPaths() const { return _searchPaths; }
@@ -23,8 +25,9 @@ public:
     void setWritablePath(const std::string& path);
     const std::string& getWritablePath() const { return _writablePath; }
 
-    // An absolute path is returned as it is when the file exists; a relative name is
-    // looked up in the search paths. Empty when nothing is found.
+    // An absolute path is final: returned as it is when the file exists, empty when
+    // not, and never searched for under the search paths. A relative name is looked up
+    // in the search paths. Empty when nothing is found.
     std::string fullPathForFilename(const std::string& filename) const;
     bool isFileExist(const std::string& filename) const;
 
@@ -38,7 +41,8 @@ public:
     ValueVector getValueVectorFromFile(const std::string& filename) const;
 
     // Writes through a temporary file and a rename, so a reader never sees half a
-    // file. `fullPath` is used as it is. Returns false on failure.
+    // file (FileReplace.h: only a regular file or a new name is written). `fullPath`
+    // is used as it is. Returns false on failure.
     bool writeStringToFile(const std::string& data, const std::string& fullPath) const;
 
     bool removeFile(const std::string& fullPath) const;

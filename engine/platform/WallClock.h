@@ -23,7 +23,8 @@ public:
     int32_t utcOffset(int64_t epochSeconds) const override;
 };
 
-// A clock that only moves when told to; its UTC offset is fixed.
+// A clock that only moves when told to; its UTC offset is fixed. It stops at the ends
+// of its range instead of wrapping round.
 class ManualWallClock final : public WallClock {
 public:
     explicit ManualWallClock(int64_t start = 1'700'000'000, int32_t utcOffsetSeconds = 0)
@@ -32,7 +33,9 @@ public:
     int32_t utcOffset(int64_t) const override { return _offset; }
 
     void set(int64_t epochSeconds) { _now = epochSeconds; }
-    void advance(int64_t seconds) { _now += seconds; }
+    void advance(int64_t seconds) {
+        if (__builtin_add_overflow(_now, seconds, &_now)) _now = seconds > 0 ? INT64_MAX : INT64_MIN;
+    }
     void setUtcOffset(int32_t seconds) { _offset = seconds; }
 
 private:

@@ -32,6 +32,19 @@ constexpr const char* kSheets[] = {
 
 constexpr int kMainMusic = 1;
 
+// When the loading animation is missing, or never sends its second movement event, the
+// scene goes on by itself: after the animation's length (plus a short grace, so that an
+// event on time always comes first), or after this long without an animation.
+constexpr float kWaitWithoutAnimation = 3.0f;
+constexpr float kGraceAfterAnimation = 0.1f;
+constexpr const char* kHandOverTimer = "handOverWithoutAnimation";
+
+// The length of the movement the armature plays first, in seconds.
+float firstMovementSeconds(eng::armature::Armature& armature) {
+    const eng::armature::MovementData& movement = armature.getAnimation()->getCurrentMovement();
+    return static_cast<float>(movement.duration / movement.frameRate);
+}
+
 }  // namespace
 
 eng::RefPtr<eng::Scene> LoadingScene::createScene() { return createSceneHolding<LoadingScene>(); }
@@ -53,6 +66,15 @@ void LoadingScene::onEnterTransitionDidFinish() {
     eng::armature::ArmatureDataManager::getInstance()->addArmatureFileInfo(
         "uilayout/animation/GrimlarkLoading.ExportJson");
     eng::RefPtr<eng::armature::Armature> loading = eng::armature::Armature::create("GrimlarkLoading");
+    const float wait = loading ? firstMovementSeconds(*loading) + kGraceAfterAnimation : kWaitWithoutAnimation;
+    scheduleOnce(
+        kHandOverTimer,
+        [this, wait](float) {
+            eng::log("loading: no second event of the loading animation after %.1f s; going on without it",
+                     static_cast<double>(wait));
+            handOver();
+        },
+        wait);
     if (loading == nullptr) return;
     loading->getAnimation()->playWithIndex(0);
     loading->getAnimation()->setMovementEventCallFunc(
@@ -71,18 +93,24 @@ void LoadingScene::bootLoader(eng::armature::Armature* armature, eng::armature::
     // so that nothing follows before the new scene takes over at the next frame.
     if (bootEventCount > 0) {
         armature->getAnimation()->stop();
-        GameManager* game = GameManager::getInstance();
-        game->sceneId = kSceneStory;
-        if (keyValueStore->getBoolForKey(SaveData::kShowPrologue, false)) {
-            game->sceneId = kSceneHome;
-            nextScene = MainScene::createScene();
-            eng::Director::getInstance()->replaceScene(nextScene.get());
-            Sounds::playBgm(kMainMusic, true);
-        } else {
-            nextScene = Prologue::createScene();
-            eng::Director::getInstance()->replaceScene(nextScene.get());
-        }
-        if (!keyValueStore->getBoolForKey(SaveData::kAdDelete, false)) Ads::AdManager::loadBanner();
+        handOver();
     }
     ++bootEventCount;
+}
+
+void LoadingScene::handOver() {
+    if (nextScene) return;
+    unschedule(kHandOverTimer);
+    GameManager* game = GameManager::getInstance();
+    game->sceneId = kSceneStory;
+    if (keyValueStore->getBoolForKey(SaveData::kShowPrologue, false)) {
+        game->sceneId = kSceneHome;
+        nextScene = MainScene::createScene();
+        eng::Director::getInstance()->replaceScene(nextScene.get());
+        Sounds::playBgm(kMainMusic, true);
+    } else {
+        nextScene = Prologue::createScene();
+        eng::Director::getInstance()->replaceScene(nextScene.get());
+    }
+    if (!keyValueStore->getBoolForKey(SaveData::kAdDelete, false)) Ads::AdManager::loadBanner();
 }

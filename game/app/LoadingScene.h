@@ -1,6 +1,7 @@
 #pragma once
 // The boot scene that loads the sprite sheets every later screen needs while its
 // animation plays, then goes to the home screen or, the first time, to the prologue.
+// It goes on by itself when the animation is missing or never sends its second event.
 
 #include "engine/base/Ref.h"
 #include "game/common/Common.h"
@@ -27,4 +28,8 @@ public:
     int bootEventCount = 0;
     // The scene handed to the engine.
     eng::RefPtr<eng::Scene> nextScene;
+
+private:
+    // Goes to the next scene, once.
+    void handOver();
 };

@@ -64,7 +64,7 @@ void addText(eng::Node* parent, const std::string& text, const eng::Vec2& anchor
     label->setPosition(eng::Vec2(size.width * 0.5f, size.height * 0.5f - below));
     label->setAlignment(eng::TextHAlignment::CENTER);
     label->setColor(eng::Color3B::BLACK);
-    label->setWidth(size.width);
+    Common::setLabelWidth(*label, size.width);
     if (multiLine) label->setLineHeight(static_cast<float>(Common::getLineHeight(kTextSize)));
     parent->addChild(label, slot.z, slot.tag);
 }
@@ -88,7 +88,7 @@ void offerHearts(Common& scene, int price, eng::ui::Widget::TouchEventListener o
         label->setPosition(eng::Vec2(size.width * 0.5f + kHeartPriceGap, size.height * 0.5f));
         label->setAlignment(eng::TextHAlignment::LEFT);
         label->setColor(eng::Color3B::BLACK);
-        label->setWidth(size.width);
+        Common::setLabelWidth(*label, size.width);
         button->addChild(label, kHeartPriceLabel.z, kHeartPriceLabel.tag);
     }
     if (common::PointManager::getPoint() < price) {

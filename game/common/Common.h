@@ -251,6 +251,10 @@ public:
     static std::string numberFormatMeisu(long long value, std::string suffix);
     // A new text label in the game's font at `size` (see the font-mode rules in Format.cpp).
     static eng::RefPtr<eng::Label> createWithFont(std::string text, std::string fontFile, int size);
+    // Gives a label of createWithFont the text box width `width` as it is on the
+    // screen, in the label's parent's coordinates: the label's own scale (size / 50
+    // for a bitmap-font label) is taken out of it.
+    static void setLabelWidth(eng::Label& label, float width);
     // The line height, in label units, that goes with a label of `size`; and the
     // taller one of the scenario player.
     static int getLineHeight(float size);

@@ -9,7 +9,7 @@ void addDialogText(eng::Node* panel, const std::string& text, int size, float wi
                    const eng::Vec2& position, float lineHeight) {
     eng::RefPtr<eng::Label> label = Common::createWithFont(text, Common::kFontFile, size);
     if (!label || !panel) return;
-    label->setWidth(width);
+    Common::setLabelWidth(*label, width);
     label->setAlignment(eng::TextHAlignment::CENTER);
     label->setColor(eng::Color3B::BLACK);
     if (lineHeight > 0) label->setLineHeight(lineHeight);

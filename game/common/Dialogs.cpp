@@ -217,7 +217,7 @@ void Common::classEvolution(eng::Label* newName) {
     newName->setPosition(eng::Vec2(plate.width / 2, plate.height / 2 - 5));
     newName->setAlignment(eng::TextHAlignment::CENTER);
     newName->setColor(eng::Color3B::BLACK);
-    newName->setWidth(plate.width);
+    setLabelWidth(*newName, plate.width);
     newName->setOpacity(0);
     imgLabel->addChild(newName, slots::kDialogNewNameLabel.z, slots::kDialogNewNameLabel.tag);
     newName->runAction(eng::FadeIn::create(0.8f));

@@ -108,6 +108,11 @@ eng::RefPtr<eng::Label> Common::createWithFont(std::string text, std::string fon
     return label;
 }
 
+void Common::setLabelWidth(eng::Label& label, float width) {
+    const float scale = label.getScaleX();
+    label.setWidth(scale > 0 ? width / scale : width);
+}
+
 int Common::getLineHeight(float size) { return scaledLineHeight(size, 1.3f); }
 
 int Common::getScenarioLineHeight(float size) { return scaledLineHeight(size, 1.4f); }

@@ -14,7 +14,6 @@
 #include "game/app/GameManager.h"
 #include "game/app/SaveData.h"
 #include "game/common/Common.h"
-#include "game/common/NotBuiltYet.h"
 #include "game/common/Settings.h"
 #include "game/platform/GoogleAnalytics.h"
 #include "game/platform/LobiInterface.h"

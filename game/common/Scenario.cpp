@@ -305,7 +305,7 @@ void Common::changeSpeaker(std::string name) {
     }
     eng::RefPtr<eng::Label> speaker = createWithFont(name, kFontFile, kSpeakerSize);
     if (!speaker) return;
-    speaker->setWidth(imgNameFrame->getContentSize().width);
+    setLabelWidth(*speaker, imgNameFrame->getContentSize().width);
     speaker->setAlignment(eng::TextHAlignment::LEFT);
     speaker->setAnchorPoint(eng::Vec2(0, 0));
     speaker->setPosition(kSpeakerPosition);

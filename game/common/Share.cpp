@@ -11,7 +11,6 @@
 #include "engine/render/RenderTexture.h"
 #include "engine/ui/Button.h"
 #include "game/common/Common.h"
-#include "game/common/NotBuiltYet.h"
 #include "game/common/NotificationNames.h"
 #include "game/common/Settings.h"
 #include "game/platform/AppShare.h"

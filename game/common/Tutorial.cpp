@@ -97,7 +97,7 @@ void Common::createTutorialDialog(int number) {
         const eng::Size panel = imgDialog->getContentSize();
         const std::string text = Settings::getString(settings, "tutorial/dialog_text" + std::to_string(number));
         if (eng::RefPtr<eng::Label> label = createWithFont(text, kFontFile, kTextSize)) {
-            label->setWidth(panel.width - kTextMargin);
+            setLabelWidth(*label, panel.width - kTextMargin);
             label->setAlignment(eng::TextHAlignment::CENTER);
             label->setColor(eng::Color3B::BLACK);
             label->setLineHeight(static_cast<float>(getLineHeight(kTextSize)));

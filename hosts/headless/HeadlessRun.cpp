@@ -10,8 +10,6 @@
 
 namespace {
 
-constexpr char kStandardInput[] = "-";
-
 int reportBadLine(const ScriptError& error) {
     std::cerr << "emberfox: bad script " << describe(error) << std::endl;
     return kExitUsage;
@@ -74,5 +72,5 @@ int runStandardInput(const HostOptions& options) {
 }  // namespace
 
 int runHeadless(const HostOptions& options) {
-    return options.scriptPath == kStandardInput ? runStandardInput(options) : runFile(options);
+    return options.scriptPath == kStandardInputScript ? runStandardInput(options) : runFile(options);
 }

@@ -53,14 +53,19 @@ void PlayerTouch::tap(const eng::Vec2& point) {
     send(Code::Ended, point);
 }
 
-void PlayerTouch::drag(const eng::Vec2& from, const eng::Vec2& to) {
+void PlayerTouch::drag(const eng::Vec2& from, const eng::Vec2& to, int64_t moves) {
     send(Code::Began, from);
     const eng::Vec2 way = to - from;
-    const int steps = std::max(1, static_cast<int>(std::ceil(way.length() / kDragStep)));
-    for (int i = 1; i <= steps; ++i) {
-        send(Code::Moved, from + way * (static_cast<float>(i) / steps));
+    moves = std::max<int64_t>(1, moves);
+    for (int64_t i = 1; i < moves; ++i) {
+        send(Code::Moved, from + way * static_cast<float>(static_cast<double>(i) / static_cast<double>(moves)));
     }
+    send(Code::Moved, to);
     send(Code::Ended, to);
+}
+
+void PlayerTouch::swipe(const eng::Vec2& from, const eng::Vec2& to) {
+    drag(from, to, static_cast<int64_t>(std::ceil((to - from).length() / kDragStep)));
 }
 
 bool PlayerTouch::reveal(const eng::Node& node) {
@@ -72,7 +77,7 @@ bool PlayerTouch::reveal(const eng::Node& node) {
 }
 
 bool PlayerTouch::scrollIntoSight(eng::ui::ScrollView& scrollView, const eng::Node& node) {
-    for (int swipe = 0; swipe < kMostSwipes; ++swipe) {
+    for (int attempt = 0; attempt < kMostSwipes; ++attempt) {
         const eng::Rect view = worldRectOf(scrollView);
         const float y = centreOf(node).y;
         const float low = view.getMinY() + view.size.height * kEdgeShare;
@@ -82,7 +87,7 @@ bool PlayerTouch::scrollIntoSight(eng::ui::ScrollView& scrollView, const eng::No
         const float move = std::clamp(view.getMidY() - y, low - high, high - low);
         const float startY = move > 0 ? low : high;
         const float before = scrollView.getScrolledDistance();
-        drag(eng::Vec2(view.getMidX(), startY), eng::Vec2(view.getMidX(), startY + move));
+        swipe(eng::Vec2(view.getMidX(), startY), eng::Vec2(view.getMidX(), startY + move));
         // At the end of the content: what shows at all is as far as a player gets.
         if (scrollView.getScrolledDistance() == before) return y >= view.getMinY() && y <= view.getMaxY();
     }

@@ -1,13 +1,14 @@
 #pragma once
 // Touches made the way a player makes them, one touch event a frame, in design
 // coordinates: a tap is a press and a release at one point; a drag is a press, moves
-// along the way and a release. To tap a widget inside a scroll view, the scroll view
+// along the way (the last one at its end) and a release there. To tap a widget inside a scroll view, the scroll view
 // is first dragged, a swipe at a time, until the widget's centre lies in the middle
 // half of the view (or, at the end of the content, anywhere in the view).
 
 #include "engine/base/Types.h"
 #include "engine/event/EventTouch.h"
 
+#include <cstdint>
 #include <functional>
 
 namespace eng {
@@ -29,7 +30,10 @@ public:
     PlayerTouch(eng::EventDispatcher& dispatcher, std::function<void()> stepFrame);
 
     void tap(const eng::Vec2& point);
-    void drag(const eng::Vec2& from, const eng::Vec2& to);
+    // A drag in `moves` frames of moves, at least one.
+    void drag(const eng::Vec2& from, const eng::Vec2& to, int64_t moves);
+    // A drag at the pace of a swipe: kDragStep at most a move.
+    void swipe(const eng::Vec2& from, const eng::Vec2& to);
 
     // Scrolls every scroll view around `node`, innermost first, until the node's centre
     // lies well inside it; false when one cannot be scrolled far enough.

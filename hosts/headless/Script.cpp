@@ -1,5 +1,6 @@
 #include "hosts/headless/Script.h"
 
+#include "engine/core/NodePath.h"
 #include "engine/java/JavaSignature.h"
 
 #include <nlohmann/json.hpp>
@@ -10,9 +11,10 @@
 
 namespace {
 
-// The longest stretch one advance may cover; a slip of the keyboard should not leave
-// the runner stepping frames for hours.
+// The longest stretch one advance, step or drag may cover; a slip of the keyboard
+// should not leave the runner stepping frames for hours.
 constexpr double kLongestAdvanceSeconds = 1'000'000;
+constexpr int64_t kMostFrames = static_cast<int64_t>(kLongestAdvanceSeconds) * 60;
 
 bool isBlank(char c) { return c == ' ' || c == '\t'; }
 
@@ -100,6 +102,21 @@ public:
         return *value;
     }
 
+    // Arguments `argument` and the next as a design point.
+    eng::Vec2 point(size_t argument, const char* x, const char* y) const {
+        const float limit = std::numeric_limits<float>::max();
+        const float first = number<float>(argument, -limit, limit, (std::string(x) + " must be a number").c_str());
+        const float second = number<float>(argument + 1, -limit, limit, (std::string(y) + " must be a number").c_str());
+        return eng::Vec2(first, second);
+    }
+
+    // A node path (engine/core/NodePath.h) of a well-formed shape.
+    std::string nodePath(size_t argument) const {
+        std::string reason;
+        if (!eng::NodePath::parse(word(argument), &reason)) fail("PATH: " + reason);
+        return std::string(word(argument));
+    }
+
     [[noreturn]] void fail(std::string reason) const { throw BadLine{std::move(reason)}; }
 
 private:
@@ -148,8 +165,7 @@ void parseArguments(CommandKind kind, const LineParser& p, ScriptCommand& comman
         case CommandKind::Quit: p.expectArguments(0); return;
         case CommandKind::Step:
             p.expectArguments(1);
-            command.count = p.number<int64_t>(0, 0, std::numeric_limits<int64_t>::max(),
-                                              "N must be a whole number of frames from 0");
+            command.count = p.number<int64_t>(0, 0, kMostFrames, "N must be a whole number of frames from 0 to 60000000");
             return;
         case CommandKind::Advance:
             p.expectArguments(1);
@@ -160,6 +176,9 @@ void parseArguments(CommandKind kind, const LineParser& p, ScriptCommand& comman
             command.count = p.number<int64_t>(0, 0, kIntMax, "SECONDS must be a whole number from 0");
             return;
         case CommandKind::Tap:
+            p.expectArguments(1);
+            command.name = p.nodePath(0);
+            return;
         case CommandKind::StoreGet:
         case CommandKind::Screenshot:
             p.expectArguments(1);
@@ -167,15 +186,18 @@ void parseArguments(CommandKind kind, const LineParser& p, ScriptCommand& comman
             return;
         case CommandKind::Tree:
             p.expectArguments(0, 1);
-            if (p.argumentCount() == 1) command.name = std::string(p.word(0));
+            if (p.argumentCount() == 1) command.name = p.nodePath(0);
             return;
-        case CommandKind::Touch: {
+        case CommandKind::Touch:
             p.expectArguments(2);
-            const float limit = std::numeric_limits<float>::max();
-            command.point = eng::Vec2(p.number<float>(0, -limit, limit, "X must be a number"),
-                                      p.number<float>(1, -limit, limit, "Y must be a number"));
+            command.point = p.point(0, "X", "Y");
             return;
-        }
+        case CommandKind::Drag:
+            p.expectArguments(5);
+            command.point = p.point(0, "X1", "Y1");
+            command.endPoint = p.point(2, "X2", "Y2");
+            command.seconds = p.number<double>(4, 0.0, kLongestAdvanceSeconds, "SECONDS must be a number from 0 to 1000000");
+            return;
         case CommandKind::PointsSet:
             p.expectArguments(1);
             command.count = p.number<int32_t>(0, kIntMin, kIntMax, "N must be a 32-bit int");
@@ -228,6 +250,7 @@ constexpr CommandForm kCommands[] = {
     {"advance", CommandKind::Advance, "advance SECONDS"},
     {"tap", CommandKind::Tap, "tap PATH"},
     {"touch", CommandKind::Touch, "touch X Y"},
+    {"drag", CommandKind::Drag, "drag X1 Y1 X2 Y2 SECONDS"},
     {"background", CommandKind::Background, "background"},
     {"foreground", CommandKind::Foreground, "foreground SECONDS"},
     {"store.set", CommandKind::StoreSet, "store.set KEY bool|int|string VALUE"},

@@ -4,8 +4,9 @@
 // and comment lines are skipped. The commands:
 //
 //   boot                                 the app-init entry and the launch handler, one frame
-//   step N | advance SECONDS             frames at 60 fps
-//   tap PATH | touch X Y                 a tap on a widget (by path, see NodePath.h) or a design point
+//   step N | advance SECONDS             frames at 60 fps (at most the frames of 1000000 s)
+//   tap PATH | touch X Y                 a tap on a widget (by path, see engine/core/NodePath.h) or a design point
+//   drag X1 Y1 X2 Y2 SECONDS             a press at X1 Y1, moves to X2 Y2 over SECONDS, a release
 //   background | foreground SECONDS      the pause handler; SECONDS later the resume handler
 //   store.set KEY bool|int|string VALUE  store.get KEY    points.set N    points.get
 //   expect KEY VALUE                     the store key's text is VALUE
@@ -18,7 +19,8 @@
 // false for Z, an int for I, a text for a String (a JSON string, or the rest of the
 // line as written), void for V; or "missing", which takes the method away.
 //
-// Parsing checks every argument, so a script can be checked whole before it runs.
+// Parsing checks every argument (a PATH's form included), so a script can be checked
+// whole before it runs.
 
 #include "engine/base/Types.h"
 #include "engine/java/Java.h"
@@ -37,6 +39,7 @@ enum class CommandKind {
     Advance,
     Tap,
     Touch,
+    Drag,
     Background,
     Foreground,
     StoreSet,
@@ -57,8 +60,9 @@ struct ScriptCommand {
     CommandKind kind = CommandKind::Quit;
 
     int64_t count = 0;          // step N, points.set N, foreground SECONDS
-    double seconds = 0;         // advance SECONDS
-    eng::Vec2 point;            // touch X Y
+    double seconds = 0;         // advance SECONDS, drag SECONDS
+    eng::Vec2 point;            // touch X Y, drag X1 Y1
+    eng::Vec2 endPoint;         // drag X2 Y2
     std::string name;           // tap PATH, tree PATH, store.set/store.get/expect KEY, screenshot FILE
     std::string text;           // expect VALUE
     eng::KeyValueStore::Entry value;  // store.set VALUE

@@ -7,7 +7,7 @@
 #include "engine/platform/Random.h"
 #include "game/app/GameManager.h"
 #include "game/app/PointManager.h"
-#include "hosts/headless/NodePath.h"
+#include "engine/core/NodePath.h"
 #include "hosts/headless/NodeTree.h"
 #include "hosts/headless/RunningScene.h"
 
@@ -99,6 +99,11 @@ bool ScriptRunner::run(const ScriptCommand& command) {
             _touch->tap(command.point);
             ok();
             break;
+        case CommandKind::Drag:
+            host();
+            _touch->drag(command.point, command.endPoint, framesFor(command.seconds));
+            ok();
+            break;
         case CommandKind::Background: background(); break;
         case CommandKind::Foreground: foreground(command.count); break;
         case CommandKind::StoreSet: {
@@ -162,7 +167,7 @@ void ScriptRunner::tap(const std::string& path) {
     host();
     eng::Node* root = runningPathRoot();
     if (root == nullptr) return fail("no scene is running");
-    eng::Node* node = findNodeByPath(root, path);
+    eng::Node* node = eng::findNodeByPath(root, path);
     if (node == nullptr) return fail("no node at " + path);
     if (!node->isVisibleInTree()) return fail(path + " is not visible");
     if (!_touch->reveal(*node)) return fail(path + " cannot be scrolled into sight");
@@ -194,7 +199,7 @@ void ScriptRunner::tree(const std::string& path) {
     host();
     eng::Node* root = runningPathRoot();
     if (root == nullptr) return fail("no scene is running");
-    eng::Node* node = findNodeByPath(root, path);
+    eng::Node* node = eng::findNodeByPath(root, path);
     if (node == nullptr) return fail("no node at " + path);
     for (const std::string& line : describeTree(*node)) print(line);
     print("end");

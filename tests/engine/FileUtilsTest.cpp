@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "engine/base/LogRecorder.h"
 #include "engine/platform/Plist.h"
 #include "tests/engine/ScratchDirectory.h"
@@ -43,6 +45,41 @@ TEST_F(FileUtilsTest, FindsAssetsInSearchPathOrderAndAbsolutePaths) {
         EXPECT_EQ(files.fullPathForFilename(missing), "") << missing;
         EXPECT_FALSE(files.isFileExist(missing)) << missing;
     }
+}
+
+// Runs the body with `directory` as the current directory, then goes back.
+class InDirectory {
+public:
+    explicit InDirectory(const std::string& directory) : _before(std::filesystem::current_path()) {
+        std::filesystem::current_path(directory);
+    }
+    ~InDirectory() { std::filesystem::current_path(_before); }
+    InDirectory(const InDirectory&) = delete;
+    InDirectory& operator=(const InDirectory&) = delete;
+
+private:
+    std::filesystem::path _before;
+};
+
+TEST_F(FileUtilsTest, RelativeRootsBecomeAbsoluteSoAFoundPathIsFinal) {
+    const std::string sheet = assets.write("base/sheets/a.plist", eng::writePlist(Value(ValueMap{{"a", Value(1)}})));
+    eng::FileUtils relative;
+    {
+        InDirectory inAssets(assets.path());
+        relative.setSearchPaths({"override", "base/"});
+        relative.setWritablePath("data");
+    }
+    EXPECT_EQ(relative.getSearchPaths(), (std::vector<std::string>{assets.path() + "override/", assets.path() + "base/"}));
+    EXPECT_EQ(relative.getWritablePath(), assets.path() + "data/");
+
+    // Elsewhere: what a lookup gave is read as it stands, not looked for again below a root.
+    InDirectory elsewhere(writable.path());
+    const std::string found = relative.fullPathForFilename("sheets/a.plist");
+    EXPECT_EQ(found, sheet);
+    EXPECT_EQ(relative.fullPathForFilename(found), sheet);
+    EXPECT_EQ(relative.getValueMapFromFile(found).size(), 1u);
+    assets.write("data/settings_server.plist", "x");
+    EXPECT_TRUE(relative.isFileExist(relative.getWritablePath() + "settings_server.plist"));
 }
 
 TEST_F(FileUtilsTest, WritesThroughATemporaryFileIntoTheWritablePath) {

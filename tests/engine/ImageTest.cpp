@@ -84,8 +84,14 @@ TEST_F(ImageTest, BadDataGivesNothingAndOneLogLine) {
     };
     // A text chunk announcing 1000 bytes after the header, of which 100 arrive.
     const std::string cutText = png.substr(0, 33) + std::string("\0\0\x03\xe8tEXt", 8) + std::string(100, 'x');
+    // The sheet's header claiming 5000 x 5000 pixels, its CRC left as it was: the size
+    // is refused before the decoder could look at the checksum or the pixels.
+    std::string huge = png;
+    huge.replace(16, 8, std::string("\0\0\x13\x88\0\0\x13\x88", 8));
     const Case cases[] = {
         {"empty", ""},
+        {"a bitmap, not a PNG", "BM" + std::string(60, '\0')},
+        {"more pixels than a picture may have", huge},
         {"not a picture", "hello, world"},
         {"cut inside the pixel data", png.substr(0, png.size() - 20)},
         {"cut inside the header", png.substr(0, 20)},
@@ -97,6 +103,10 @@ TEST_F(ImageTest, BadDataGivesNothingAndOneLogLine) {
         EXPECT_FALSE(Image::decode(bytes(c.data))) << c.what;
         EXPECT_EQ(logLines().size(), 1u) << c.what;
     }
+    clearLog();
+    EXPECT_FALSE(Image::decode(bytes(huge)));
+    ASSERT_EQ(logLines().size(), 1u);
+    EXPECT_NE(logLines()[0].find("5000 x 5000"), std::string::npos) << logLines()[0];
     clearLog();
     EXPECT_FALSE(Image::decodeFile(engine.writablePath() + "missing.png"));
     EXPECT_EQ(logLines().size(), 1u);

@@ -1,5 +1,6 @@
 #include "engine/platform/WallClock.h"
 
+#include <cstdint>
 #include <cstdlib>
 #include <ctime>
 #include <optional>
@@ -59,6 +60,21 @@ TEST(SystemWallClock, UtcOffsetFollowsTheDeviceTimeZoneAndItsSummerTime) {
         EXPECT_EQ(clock.utcOffset(january), c.winter);
         EXPECT_EQ(clock.utcOffset(july), c.summer);
     }
+}
+
+TEST(ManualWallClock, MovesWhenToldAndStopsAtTheEndsOfItsRange) {
+    eng::ManualWallClock clock(100, 3600);
+    clock.advance(20);
+    EXPECT_EQ(clock.now(), 120);
+    clock.advance(-20);
+    EXPECT_EQ(clock.now(), 100);
+    clock.set(INT64_MAX - 1);
+    clock.advance(5);
+    EXPECT_EQ(clock.now(), INT64_MAX);
+    clock.set(INT64_MIN + 1);
+    clock.advance(-5);
+    EXPECT_EQ(clock.now(), INT64_MIN);
+    EXPECT_EQ(clock.utcOffset(0), 3600);
 }
 
 }  // namespace

@@ -5,18 +5,23 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <memory>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "engine/armature/Armature.h"
 #include "engine/gfx/SpriteFrameCache.h"
 #include "engine/gfx/Texture.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/render/RenderContext.h"
 #include "game/app/GameManager.h"
+#include "game/app/LoadingScene.h"
 #include "game/app/SaveData.h"
 #include "tests/game/support/GameHarness.h"
+#include "tests/support/TemporaryDirectory.h"
 
 namespace {
 
@@ -52,6 +57,14 @@ public:
 
     std::set<const eng::Texture*> prepared;
 };
+
+constexpr const char* kGoingOnAlone = "no second event of the loading animation";
+
+int linesLogged(GameHarness& h, std::string_view text) {
+    const std::vector<std::string> lines = h.log().messages();
+    return static_cast<int>(
+        std::count_if(lines.begin(), lines.end(), [&](const std::string& line) { return line.find(text) != line.npos; }));
+}
 
 TEST(BootScenes, SplashShowsTwoSecondsThenLoadingHandsOverOnItsSecondAnimationEvent) {
     struct Case {
@@ -89,6 +102,7 @@ TEST(BootScenes, SplashShowsTwoSecondsThenLoadingHandsOverOnItsSecondAnimationEv
 
         ASSERT_TRUE(h.runUntil([&] { return !isRunning(h, "LoadingScene"); }, 5.0)) << c.name;
         EXPECT_TRUE(isRunning(h, c.target)) << c.name;
+        EXPECT_FALSE(h.logged(kGoingOnAlone)) << c.name << ": the animation handed over itself";
         EXPECT_EQ(GameManager::getInstance()->sceneId, c.sceneId) << c.name;
         EXPECT_EQ(musicStarts(h, 1), c.mainMusicStarts) << c.name;
         const auto called = h.javaMethodsCalled();
@@ -144,6 +158,62 @@ TEST(BootScenes, TheLoadingSceneReadiesWhatTheFirstFrameOfEveryTabDraws) {
         ASSERT_TRUE(h.runUntil([&] { return isRunning(h, tab.scene); }, 1.0)) << tab.scene;
         EXPECT_EQ(screen.drawnUnprepared(), std::set<std::string>()) << tab.scene << "'s first frame";
         h.advance(1);
+    }
+}
+
+// The loading scene's armature as it plays.
+eng::armature::Armature* loadingArmature(GameHarness& h) {
+    for (const auto& child : h.runningLayer()->getChildren()) {
+        if (auto* armature = dynamic_cast<eng::armature::Armature*>(child.get())) return armature;
+    }
+    return nullptr;
+}
+
+TEST(BootScenes, LoadingGoesOnByItselfWhenTheAnimationIsMissingOrNeverSendsItsSecondEvent) {
+    struct Case {
+        const char* name;
+        bool armatureFileBroken;
+        bool stoppedAfterItsStart;
+        double handOverAfter;  // seconds after the loading scene entered
+    };
+    // The shipped animation is 75 frames at 30 per second: 2.5 s, and a tenth of grace.
+    const Case cases[] = {
+        {"the armature file does not load", true, false, 3.0},
+        {"the animation stops before its second event", false, true, 2.6},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        eng::test::TemporaryDirectory overlay;
+        GameHarness h;
+        if (c.armatureFileBroken) {
+            std::filesystem::create_directories(overlay.path() + "uilayout/animation");
+            std::ofstream(overlay.path() + "uilayout/animation/GrimlarkLoading.ExportJson") << "{\"format\": 1}";
+            std::vector<std::string> paths = eng::FileUtils::getInstance()->getSearchPaths();
+            paths.insert(paths.begin(), overlay.path());
+            eng::FileUtils::getInstance()->setSearchPaths(paths);
+        }
+        h.store().setBoolForKey(SaveData::kShowPrologue, true);
+        h.boot();
+        ASSERT_TRUE(h.runUntil([&] { return isRunning(h, "LoadingScene"); }, 2.2));
+        eng::armature::Armature* armature = loadingArmature(h);
+        ASSERT_EQ(armature == nullptr, c.armatureFileBroken);
+        if (c.stoppedAfterItsStart) {
+            h.step(2);
+            ASSERT_EQ(dynamic_cast<LoadingScene*>(h.runningLayer())->bootEventCount, 1);
+            armature->getAnimation()->stop();
+        }
+
+        h.advance(c.handOverAfter - 0.1);
+        EXPECT_TRUE(isRunning(h, "LoadingScene"));
+        EXPECT_EQ(linesLogged(h, kGoingOnAlone), 0);
+        h.advance(0.15);
+        EXPECT_TRUE(isRunning(h, "MainScene"));
+        EXPECT_EQ(GameManager::getInstance()->sceneId, kSceneHome);
+        EXPECT_EQ(linesLogged(h, kGoingOnAlone), 1);
+        EXPECT_EQ(musicStarts(h, 1), 2) << "the home screen's music, as after the animation";
+        h.advance(5);
+        EXPECT_TRUE(isRunning(h, "MainScene")) << "handed over once";
+        EXPECT_EQ(linesLogged(h, kGoingOnAlone), 1);
     }
 }
 

@@ -217,7 +217,6 @@ TEST(ClassDialog, SuccessfulReleaseOpensTheLockDoorsAndStartsTheReleaseScenario)
                             [](const eng::AudioCall& call) { return call.kind == eng::AudioCall::Kind::StopEffect; }))
         << "the doors' sound stops when they are open";
     // The release scenario of class 2 plays over the screen.
-    if (game.notBuiltYet("scenarioStart")) GTEST_SKIP() << "the scenario player is not built yet";
     EXPECT_NE(game.h.runningLayer()->getChildByTag(1005), nullptr);
     EXPECT_EQ(game.home().scenarioGroup, 2);
     EXPECT_EQ(game.home().scenarioNumber, 1);
@@ -235,9 +234,6 @@ TEST(ClassDialog, TutorialReleaseOfTheFirstClassPointsAtTheDoor) {
     game.h.advance(1.5);
     EXPECT_EQ(game.h.store().getIntegerForKey(SaveData::kTutorialProgress, 0), 3);
     EXPECT_EQ(game.home().releasingClass, 1) << "the tutorial clears it later";
-    if (game.notBuiltYet("createTutorialDialog") || game.notBuiltYet("getArrowAnimation")) {
-        GTEST_SKIP() << "the tutorial dialog and arrow are not built yet";
-    }
     EXPECT_TRUE(game.dialogShows(Settings::getString(game.home().settings, "tutorial/dialog_text2")));
     eng::Node* arrow = game.courtyard()->getChildByTag(1500);
     ASSERT_NE(arrow, nullptr);

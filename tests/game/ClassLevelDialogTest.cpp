@@ -72,7 +72,7 @@ TEST(ClassLevelDialog, ShowsWhatTheLevelIsCostsDoesOrStillNeeds) {
         bool powerUpShown, powerUpEnabled, heartShown, heartEnabled;
     };
     const std::string unknown = "？？？";
-    const std::string tanukiDoubles = "こだぬきの力が2倍に！\n毎秒の匹数がアップ";
+    const std::string tanukiDoubles = "こだぬきの力が2倍に！";
     const Case cases[] = {
         {"owned first level", 1, 1, 1, 1, 0, "こぎつね", "", "しっぽをふって仲間をよぶ子ぎつね", "", false, false, false,
          false},
@@ -83,7 +83,7 @@ TEST(ClassLevelDialog, ShowsWhatTheLevelIsCostsDoesOrStillNeeds) {
         {"releasable one heart short", 2, 10, 1, 2, 23, unknown, "必要：16,500匹", tanukiDoubles, "", true, true, true,
          false},
         {"releasable, a price beyond 32 bits", 11, 10, 1, 2, 0, unknown, "必要：37,500,000,000,000匹",
-         "ひよこ火鳥の力が2倍に！\n毎秒の匹数がアップ", "", true, true, true, false},
+         "ひよこ火鳥の力が2倍に！", "", true, true, true, false},
         {"units met but the level below not owned", 2, 30, 1, 3, 99, unknown, "", "",
          "こだぬきを25匹集めて\nひとつ前のレベルを\n解放するとひらくよ", true, false, false, false},
         {"too few units", 2, 9, 1, 2, 99, unknown, "", "",

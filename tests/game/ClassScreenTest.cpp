@@ -13,6 +13,7 @@
 #include "game/common/Settings.h"
 #include "game/scenes/class/ReleaseState.h"
 #include "tests/game/ClassScreenFixture.h"
+#include "tests/game/support/ScreenWidth.h"
 
 namespace {
 
@@ -123,7 +124,7 @@ TEST(ClassScreenLayout, HeadsTheClassesAndTheProductionItemsAndLinksTheDeveloper
         EXPECT_EQ(label->getColor(), eng::Color3B::BLACK);
         EXPECT_EQ(label->getHorizontalAlignment(), eng::TextHAlignment::CENTER);
         EXPECT_EQ(label->getPosition(), eng::Vec2(heading->getContentSize().width / 2, 55));
-        EXPECT_EQ(label->getWidth(), heading->getContentSize().width);
+        EXPECT_FLOAT_EQ(game::test::screenWidth(label), heading->getContentSize().width);
     }
 
     screen.tap(scene.btnWall);
@@ -304,7 +305,6 @@ TEST(ClassScreenTutorial, ReleasingTheFirstClassesLevelTwoSendsThePlayerHome) {
 TEST(ClassScreenTutorial, TheArrowPointsAtTheLevelToReleaseAndThenAtTheHomeTab) {
     TutorialClassScreen screen;
     ClassScene& scene = screen.scene();
-    if (!scene.getArrowAnimation(180)) GTEST_SKIP() << "the arrow animation is not available yet";
     eng::ui::Button* releasable = screen.levelButton(1, 2);
     eng::Node* arrow = releasable->getChildByTag(kArrowTag);
     ASSERT_NE(arrow, nullptr);

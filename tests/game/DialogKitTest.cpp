@@ -18,6 +18,7 @@
 #include "game/common/Settings.h"
 #include "tests/game/support/BareScene.h"
 #include "tests/game/support/GameHarness.h"
+#include "tests/game/support/ScreenWidth.h"
 
 namespace {
 
@@ -83,7 +84,7 @@ TEST(MessageDialog, ShowsTheTextWithACloseButtonAndFadesIn) {
     ASSERT_NE(text, nullptr);
     EXPECT_EQ(text->getString(), Settings::getString(scene.settings, "dialog/movie_res"));
     EXPECT_EQ(text->getColor(), eng::Color3B::BLACK);
-    EXPECT_EQ(text->getWidth(), scene.imgDialog->getContentSize().width - 20);
+    EXPECT_FLOAT_EQ(game::test::screenWidth(text), scene.imgDialog->getContentSize().width - 20);
     EXPECT_EQ(text->getLineHeight(), 65);
     screen.h.advance(0.12);
     EXPECT_EQ(scene.dialogRoot->getOpacity(), 255);
@@ -240,7 +241,7 @@ TEST(ConfirmDialog, YesDisablesWhatCannotBeBoughtAgainThenPostsTheActionAfterThe
         EXPECT_EQ(screen.confirmLayer->getLocalZOrder(), 16) << c.action;
         EXPECT_EQ(screen.confirmLayer->getOpacity(), 0) << c.action;
         EXPECT_FALSE(buttonIn(screen.confirmLayer, "btnClose")->isVisible()) << c.action;
-        EXPECT_EQ(textIn(screen.confirmLayer->getChildByName("imgDialog"))->getWidth(),
+        EXPECT_FLOAT_EQ(game::test::screenWidth(textIn(screen.confirmLayer->getChildByName("imgDialog"))),
                   scene.imgDialog->getContentSize().width - 100)
             << c.action;
         screen.h.advance(0.15);

@@ -62,7 +62,6 @@ TEST(DoorTap, AddsTheLevelsValueToTheCountsAndCountsTheTap) {
         {"tutorial before the door step", false, 2, 1, "10", "1000", "5000", "0", "14",
          "1000", "5000", "0", "14", 2, nullptr},
     };
-    bool dialogsWaited = false;
     for (const Case& c : cases) {
         HomeGame game(c.tutorialEnd);
         game.h.writeServerSettings([&](eng::ValueMap& tree) {
@@ -90,13 +89,8 @@ TEST(DoorTap, AddsTheLevelsValueToTheCountsAndCountsTheTap) {
 
         const bool tutorialTapsDone = !c.tutorialEnd && c.progressAfter == 4;
         EXPECT_EQ(game.courtyard()->getChildByTag(1500) == nullptr, tutorialTapsDone) << c.name;
-        if (game.notBuiltYet("createTutorialDialog")) {
-            dialogsWaited = true;
-        } else {
-            EXPECT_EQ(game.dialogShows(Settings::getString(game.home().settings, "tutorial/dialog_text3")),
-                      tutorialTapsDone)
-                << c.name;
-        }
+        EXPECT_EQ(game.dialogShows(Settings::getString(game.home().settings, "tutorial/dialog_text3")), tutorialTapsDone)
+            << c.name;
 
         const std::vector<eng::Label*> labels = tapLabels(game.door());
         ASSERT_EQ(labels.size(), c.label ? 1u : 0u) << c.name;
@@ -105,7 +99,6 @@ TEST(DoorTap, AddsTheLevelsValueToTheCountsAndCountsTheTap) {
         EXPECT_EQ(labels[0]->getColor(), eng::Color3B::WHITE) << c.name;
         EXPECT_EQ(labels[0]->getHorizontalAlignment(), eng::TextHAlignment::CENTER) << c.name;
     }
-    if (dialogsWaited) GTEST_SKIP() << "the tutorial dialog is not built yet";
 }
 
 TEST(DoorTap, BadgesTheClassTabWhenTheTapsReachAProductionItemsUnlock) {

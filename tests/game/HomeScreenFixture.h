@@ -72,10 +72,6 @@ public:
         return true;
     }
 
-    // Whether the scene base's `operation` has been called while it is still a stub
-    // (its body only logs so): what it shows cannot be checked yet.
-    bool notBuiltYet(const std::string& operation) const { return h.logged(operation + " is not built yet"); }
-
     // Stops the header's growth tick, which rewrites the counts as six-decimal text
     // and adds the production, for tests that read the counts a handler wrote.
     void stopGrowth() { home().unschedule(Common::kGrowthTickTimer); }

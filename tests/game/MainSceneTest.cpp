@@ -17,6 +17,7 @@
 #include "engine/ui/ScrollView.h"
 #include "game/common/Settings.h"
 #include "tests/game/HomeScreenFixture.h"
+#include "tests/game/support/ScreenWidth.h"
 
 namespace {
 
@@ -159,7 +160,7 @@ TEST(HomeBuild, PanelsOfOwnedClassesOpenAndHeadTheirNameCountAndProduction) {
         EXPECT_EQ(left->getPosition(), eng::Vec2(50, 55)) << c.name;
         EXPECT_EQ(right->getPosition(), eng::Vec2(bar->getContentSize().width - 40, 55)) << c.name;
         EXPECT_EQ(left->getColor(), eng::Color3B::BLACK) << c.name;
-        EXPECT_EQ(left->getWidth(), bar->getContentSize().width) << c.name;
+        EXPECT_FLOAT_EQ(game::test::screenWidth(left), bar->getContentSize().width) << c.name;
     }
 }
 
@@ -270,7 +271,6 @@ TEST(HomeEntry, TutorialStartScenarioStepOrTheRunsScreenshot) {
         {"after the tutorial", true, 0, false, 0, false, false, true},
         {"screenshot already taken this run", true, 0, true, 0, false, false, false},
     };
-    bool dialogsWaited = false;
     for (const Case& c : cases) {
         HomeGame game(c.tutorialEnd);
         game.h.store().setIntegerForKey(SaveData::kTutorialProgress, c.progress);
@@ -282,20 +282,14 @@ TEST(HomeEntry, TutorialStartScenarioStepOrTheRunsScreenshot) {
         EXPECT_EQ(game.h.store().getIntegerForKey(SaveData::kTutorialProgress, -1), c.progressAfter) << c.name;
         EXPECT_EQ(game.count(SaveData::kCurrentCount), c.countsSetTo150 ? "150" : "7") << c.name;
         EXPECT_EQ(game.count(SaveData::kTotalCount), c.countsSetTo150 ? "150" : "8") << c.name;
-        if (game.notBuiltYet("createTutorialDialog")) {
-            dialogsWaited = true;
-        } else {
-            EXPECT_EQ(game.dialogShows(Settings::getString(game.home().settings, "tutorial/dialog_text1")),
-                      c.welcomeDialog)
-                << c.name;
-        }
+        EXPECT_EQ(game.dialogShows(Settings::getString(game.home().settings, "tutorial/dialog_text1")), c.welcomeDialog)
+            << c.name;
         EXPECT_EQ(game.home().isScheduled("saveScreenShot"), c.screenshot) << c.name;
         EXPECT_TRUE(GameManager::getInstance()->screenshotScheduled || !c.screenshot) << c.name;
         game.h.advance(0.11);
         EXPECT_FALSE(game.home().isScheduled("saveScreenShot")) << c.name << ": taken after 0.1 s";
         EXPECT_EQ(std::filesystem::exists(game.h.writablePath() + "screenshot.png"), c.screenshot) << c.name;
     }
-    if (dialogsWaited) GTEST_SKIP() << "the tutorial dialog is not built yet";
 }
 
 TEST(HomeEntry, ReturnFromTheEndingOpensItsDialogOnce) {
@@ -312,7 +306,6 @@ TEST(HomeEntry, ReturnFromTheEndingOpensItsDialogOnce) {
     game.enterHome();
     EXPECT_FALSE(game.dialogShows(text));
     EXPECT_EQ(game.javaCalls("trackEvent"), ending);
-    if (game.notBuiltYet("createTutorialDialog")) GTEST_SKIP() << "the tutorial dialog is not built yet";
     EXPECT_TRUE(dialogShown);
 }
 

@@ -11,6 +11,7 @@
 #include "engine/gfx/Sprite.h"
 #include "engine/gfx/SpriteFrameCache.h"
 #include "tests/game/HomeScreenFixture.h"
+#include "tests/game/support/ScreenWidth.h"
 
 namespace {
 
@@ -98,7 +99,7 @@ TEST(MascotBalloon, StandsOnTheMascotWithItsLineInBlackAcrossIt) {
     const eng::Size size = balloon->getContentSize();
     EXPECT_EQ(line->getAnchorPoint(), eng::Vec2(0.5f, 0.5f));
     EXPECT_EQ(line->getPosition(), eng::Vec2(size.width / 2, size.height / 2 + 4));
-    EXPECT_EQ(line->getDimensions().width, size.width);
+    EXPECT_FLOAT_EQ(game::test::screenWidth(line), size.width);
     EXPECT_EQ(line->getHorizontalAlignment(), eng::TextHAlignment::CENTER);
     EXPECT_EQ(line->getColor(), eng::Color3B::BLACK);
 }

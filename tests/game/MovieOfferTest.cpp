@@ -21,6 +21,7 @@
 #include "game/common/Settings.h"
 #include "tests/game/support/BareScene.h"
 #include "tests/game/support/GameHarness.h"
+#include "tests/game/support/ScreenWidth.h"
 #include "tests/game/support/SettingsEdit.h"
 
 namespace {
@@ -105,7 +106,7 @@ TEST(MovieOffer, OpensInTheDialogSlotWithBothTextsAndThePlayButtonLowered) {
     for (const auto& text : expected) {
         EXPECT_EQ(text.label->getAnchorPoint(), eng::Vec2(0.5f, 1.0f));
         EXPECT_EQ(text.label->getPosition(), eng::Vec2(panel.width / 2, text.y));
-        EXPECT_EQ(text.label->getWidth(), panel.width - 100);
+        EXPECT_FLOAT_EQ(game::test::screenWidth(text.label), panel.width - 100);
         EXPECT_EQ(text.label->getLineHeight(), 65);
         EXPECT_EQ(text.label->getColor(), eng::Color3B::BLACK);
         EXPECT_FLOAT_EQ(text.label->getScaleX(), 0.5f);  // size 25

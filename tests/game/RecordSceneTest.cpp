@@ -20,6 +20,7 @@
 #include "game/common/RaidRules.h"
 #include "game/scenes/record/RecordScene.h"
 #include "tests/game/RecordScreen.h"
+#include "tests/game/support/ScreenWidth.h"
 #include "tests/game/support/SettingsEdit.h"
 
 namespace {
@@ -111,7 +112,7 @@ TEST(RecordList, HeadsEachBlockAndSetsTheTwoButtonsSideBySideAroundTheCentre) {
         EXPECT_EQ(label->getLocalZOrder(), 2);
         EXPECT_EQ(label->getColor(), eng::Color3B::BLACK);
         EXPECT_EQ(label->getPosition(), eng::Vec2(heading->getContentSize().width / 2, 55));
-        EXPECT_EQ(label->getWidth(), heading->getContentSize().width);
+        EXPECT_FLOAT_EQ(game::test::screenWidth(label), heading->getContentSize().width);
         EXPECT_FLOAT_EQ(label->getScale(), scaleOfSize(23));
     }
 
@@ -216,7 +217,7 @@ TEST(RaidHistory, ShowsTheNewestFourRaidsWithTheirOutcomeLossAndDate) {
             for (eng::Label* label : {outcome, date}) {
                 EXPECT_EQ(label->getPositionX(), width / 2) << where;
                 EXPECT_EQ(label->getColor(), eng::Color3B::WHITE) << where;
-                EXPECT_EQ(label->getWidth(), width) << where;
+                EXPECT_FLOAT_EQ(game::test::screenWidth(label), width) << where;
                 EXPECT_EQ(label->getHorizontalAlignment(), eng::TextHAlignment::CENTER) << where;
             }
         }
@@ -312,7 +313,7 @@ TEST(Collection, SetsItsThreeColumnsByThePanelSize) {
         EXPECT_EQ(labels[i]->getPosition(), expected[i].position) << "label " << i;
         EXPECT_EQ(labels[i]->getAnchorPoint(), expected[i].anchor) << "label " << i;
         EXPECT_EQ(labels[i]->getHorizontalAlignment(), expected[i].alignment) << "label " << i;
-        EXPECT_FLOAT_EQ(labels[i]->getWidth(), expected[i].width) << "label " << i;
+        EXPECT_FLOAT_EQ(game::test::screenWidth(labels[i]), expected[i].width) << "label " << i;
         EXPECT_FLOAT_EQ(labels[i]->getScale(), scaleOfSize(expected[i].size)) << "label " << i;
     }
 }
@@ -411,7 +412,7 @@ TEST(Statistics, SetsCaptionsAndValuesInTenRows) {
             EXPECT_EQ(label->getLocalZOrder(), 2);
             EXPECT_EQ(label->getColor(), eng::Color3B::WHITE);
             EXPECT_EQ(label->getLineHeight(), 60);
-            EXPECT_EQ(label->getWidth(), w);
+            EXPECT_FLOAT_EQ(game::test::screenWidth(label), w);
             EXPECT_FLOAT_EQ(label->getScale(), scaleOfSize(20));
         }
     }

@@ -8,6 +8,7 @@
 
 #include "engine/gfx/Label.h"
 #include "tests/game/ShopScreen.h"
+#include "tests/game/support/ScreenWidth.h"
 
 namespace {
 
@@ -80,7 +81,7 @@ TEST(ClassItemDialog, ShowsTheItemLockedBuyableOrOwned) {
         eng::Label* text = ShopScreen::label(panel, 2006);
         EXPECT_EQ(text->getAnchorPoint(), eng::Vec2(0.5f, 1)) << c.name;
         EXPECT_EQ(text->getPosition(), eng::Vec2(size.width / 2, size.height / 2 - (hasCost ? 85 : 50))) << c.name;
-        EXPECT_EQ(text->getWidth(), size.width - 50) << c.name;
+        EXPECT_FLOAT_EQ(game::test::screenWidth(text), size.width - 50) << c.name;
         eng::Node* picture = panel->getChildByTag(2010);
         EXPECT_TRUE(ShopScreen::showsFrame(picture, "03_item_on.png")) << c.name;
         EXPECT_EQ(picture->getColor(), c.state == State::Owned ? eng::Color3B::WHITE : eng::Color3B::BLACK) << c.name;

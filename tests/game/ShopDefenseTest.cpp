@@ -11,6 +11,7 @@
 #include "engine/gfx/Label.h"
 #include "game/scenes/shop/ShopPrices.h"
 #include "tests/game/ShopScreen.h"
+#include "tests/game/support/ScreenWidth.h"
 
 namespace {
 
@@ -72,17 +73,17 @@ TEST(DefenseDialog, ThePayButtonsOpenOnlyWhileTheStockOrTheCapacityHasRoom) {
         const char* cost;
     };
     const Case cases[] = {
-        {"shield with room", 1, 1, 3, 10, true, true, "10", "留守のあいだの襲撃を\n1回ふせいでくれるよ\nいま1個",
+        {"shield with room", 1, 1, 3, 10, true, true, "10", "留守中の襲撃を1回ふせぐよ（いま1個）",
          "必要：5,000匹"},
         {"shield with too few hearts", 1, 0, 2, 9, true, false, "10",
-         "留守のあいだの襲撃を\n1回ふせいでくれるよ\nいま0個", "必要：500匹"},
-        {"shield stock full", 1, 3, 3, 100, false, false, "10", "留守のあいだの襲撃を\n1回ふせいでくれるよ\nいま3個",
+         "留守中の襲撃を1回ふせぐよ（いま0個）", "必要：500匹"},
+        {"shield stock full", 1, 3, 3, 100, false, false, "10", "留守中の襲撃を1回ふせぐよ（いま3個）",
          "必要：500,000匹"},
-        {"no capacity at all", 1, 0, 0, 100, false, false, "10", "留守のあいだの襲撃を\n1回ふせいでくれるよ\nいま0個",
+        {"no capacity at all", 1, 0, 0, 100, false, false, "10", "留守中の襲撃を1回ふせぐよ（いま0個）",
          "必要：500匹"},
-        {"capacity below its limit", 2, 0, 3, 2, true, true, "2", "おまもりを4個まで\n持てるようになるよ",
+        {"capacity below its limit", 2, 0, 3, 2, true, true, "2", "おまもりを4個まで持てるよ",
          "必要：10,000,000匹"},
-        {"capacity at its limit", 2, 0, 5, 100, false, false, "3", "おまもりを6個まで\n持てるようになるよ",
+        {"capacity at its limit", 2, 0, 5, 100, false, false, "3", "おまもりを6個まで持てるよ",
          "必要：1,000,000,000匹"},
     };
     for (const Case& c : cases) {
@@ -106,7 +107,7 @@ TEST(DefenseDialog, ThePayButtonsOpenOnlyWhileTheStockOrTheCapacityHasRoom) {
                   screen.setting(eng::formatString("item/defense/%d/name", c.kind)))
             << c.name;
         EXPECT_EQ(ShopScreen::text(panel, 2006), c.text) << c.name;
-        EXPECT_EQ(ShopScreen::label(panel, 2006)->getWidth(), size.width - 50) << c.name;
+        EXPECT_FLOAT_EQ(game::test::screenWidth(ShopScreen::label(panel, 2006)), size.width - 50) << c.name;
         EXPECT_EQ(ShopScreen::label(panel, 2006)->getPosition(), eng::Vec2(size.width / 2, size.height / 2 - 115))
             << c.name;
         EXPECT_EQ(ShopScreen::text(panel, 2011), c.cost) << c.name;
@@ -132,7 +133,7 @@ TEST(DefenseDialog, ACountPurchaseAddsAShieldAtTheNextPriceAndTooSmallACountIsRe
     EXPECT_EQ(store.getIntegerForKey(SaveData::kDefenseCount, -1), 3);
     EXPECT_EQ(SaveData::getCountIntegerPart(store, SaveData::kCurrentCount), 550000);
     EXPECT_EQ(ShopScreen::text(panel, 2011), "必要：500,000匹");
-    EXPECT_EQ(ShopScreen::text(panel, 2006), "留守のあいだの襲撃を\n1回ふせいでくれるよ\nいま3個");
+    EXPECT_EQ(ShopScreen::text(panel, 2006), "留守中の襲撃を1回ふせぐよ（いま3個）");
     EXPECT_EQ(ShopScreen::text(screen.defenseRow(), 2020), "おまもり：3個");
 
     // One more at 500,000 is affordable; the next, at 5,000,000, is not.
@@ -170,7 +171,7 @@ TEST(DefenseDialog, HeartPurchasesRaiseTheCapacityAtThePriceShownUntilTheLimitMa
         EXPECT_EQ(ShopScreen::text(shop.imgCount, 2006), eng::formatString("残り\n%02d", step.balanceAfter));
         EXPECT_EQ(ShopScreen::text(hearts, 2006), step.priceShown) << step.capacityAfter;
         EXPECT_EQ(ShopScreen::text(panel, 2006),
-                  eng::formatString("おまもりを%d個まで\n持てるようになるよ", step.capacityAfter + 1));
+                  eng::formatString("おまもりを%d個まで持てるよ", step.capacityAfter + 1));
         EXPECT_EQ(ShopScreen::text(screen.defenseRow(), 2021),
                   eng::formatString("最大%d個まで持てるよ", step.capacityAfter));
         EXPECT_TRUE(hearts->isEnabled());

@@ -13,6 +13,7 @@
 #include "game/common/NotificationNames.h"
 #include "tests/game/ShopScreen.h"
 #include "tests/game/support/BareScene.h"
+#include "tests/game/support/ScreenWidth.h"
 
 namespace {
 
@@ -132,7 +133,7 @@ TEST(ShopLabels, HeadingsCaptionsStocksAndDefenseLabelsComeFromTheStoreAndTheSet
         EXPECT_EQ(label->getString(), screen.setting(headings[i]));
         EXPECT_EQ(label->getColor(), eng::Color3B::BLACK);
         EXPECT_EQ(label->getPosition(), eng::Vec2(heading->getContentSize().width / 2, 55));
-        EXPECT_EQ(label->getWidth(), heading->getContentSize().width);
+        EXPECT_FLOAT_EQ(game::test::screenWidth(label), heading->getContentSize().width);
     }
 
     eng::Node* boosts = screen.boostRow();

@@ -17,6 +17,7 @@
 #include "game/app/SaveData.h"
 #include "game/common/Settings.h"
 #include "tests/game/StoryStage.h"
+#include "tests/game/support/ScreenWidth.h"
 
 namespace {
 
@@ -79,7 +80,7 @@ TEST(TutorialDialog, EachDialogShowsItsTextAtItsOwnHeightAndOnlyDialogTwoAPictur
         EXPECT_EQ(text->getString(), dialogText(scene, c.number));
         EXPECT_EQ(text->getPosition(), eng::Vec2(panel.width / 2, panel.height / 2 + c.textRaise)) << c.number;
         EXPECT_EQ(text->getAnchorPoint(), eng::Vec2(0.5f, 1.0f));
-        EXPECT_EQ(text->getWidth(), panel.width - 20);
+        EXPECT_FLOAT_EQ(game::test::screenWidth(text), panel.width - 20);
         EXPECT_EQ(text->getLineHeight(), 65);
         EXPECT_EQ(text->getColor(), eng::Color3B::BLACK);
 

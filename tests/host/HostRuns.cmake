@@ -1,6 +1,6 @@
 # Whole runs of the emberfox executable: the demo and the test scripts, two runs that
-# must print the same bytes, a refused script that must leave the save alone, and the
-# window under a virtual X server.
+# must print the same bytes, a refused script that must leave the save alone, folders
+# named relative to the current directory, and the window under a virtual X server.
 set(host_runs ${CMAKE_CURRENT_BINARY_DIR}/host-runs)
 
 add_test(NAME host.run.demo
@@ -18,6 +18,8 @@ add_test(NAME host.run.same_seed_same_output
                  ${PROJECT_SOURCE_DIR}/hosts/demo.script)
 add_test(NAME host.run.bad_line_leaves_the_save
          COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/host/bad_line_leaves_the_save.sh $<TARGET_FILE:emberfox>)
+add_test(NAME host.run.relative_folders
+         COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/host/relative_folders.sh $<TARGET_FILE:emberfox> ${PROJECT_SOURCE_DIR})
 add_test(NAME host.run.window_under_xvfb
          COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/host/window_under_xvfb.sh $<TARGET_FILE:emberfox>)
 # 77: xvfb is not installed and cannot be.

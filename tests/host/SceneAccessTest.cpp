@@ -1,12 +1,12 @@
-// What the headless runner sees of a scene and how it touches it: node paths, the
-// printed tree, and taps as a player makes them, scrolling a scroll view first.
+// What the headless runner sees of a scene and how it touches it: the printed tree,
+// and taps as a player makes them, scrolling a scroll view first.
 
 #include "engine/gfx/Label.h"
 #include "engine/gfx/Sprite.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/ScrollView.h"
-#include "hosts/headless/NodePath.h"
+#include "engine/core/NodePath.h"
 #include "hosts/headless/NodeTree.h"
 #include "hosts/headless/PlayerTouch.h"
 #include "tests/engine/WidgetTestSupport.h"
@@ -65,35 +65,6 @@ protected:
     RefPtr<Label> title;
     TouchEvents rowTouches[10];
 };
-
-TEST_F(SceneAccessTest, PathsWalkNamesDirectlyOrAtAnyDepth) {
-    struct Case {
-        const char* path;
-        const char* found;  // the name of the node found; null for none
-    };
-    const Case cases[] = {
-        {"bg", "bg"},
-        {"bg/list/row3", "row3"},
-        {"bg/row3", nullptr},
-        {"**/row3", "row3"},
-        {"**/list/row9", "row9"},
-        {"bg/**/row0", "row0"},
-        {"**/nothing", nullptr},
-        {"bg//list/", "list"},
-        {"", nullptr},  // the root itself, which has no name here
-    };
-    for (const Case& c : cases) {
-        Node* node = findNodeByPath(scene.get(), c.path);
-        if (c.found == nullptr) {
-            EXPECT_TRUE(node == nullptr || node == scene.get()) << c.path;
-        } else {
-            ASSERT_NE(node, nullptr) << c.path;
-            EXPECT_EQ(node->getName(), c.found) << c.path;
-        }
-    }
-    EXPECT_EQ(findNodeByPath(scene.get(), ""), scene.get());
-    EXPECT_EQ(findNodeByPath(nullptr, "bg"), nullptr);
-}
 
 TEST_F(SceneAccessTest, TheTreeShowsEachNodesKindGeometryLookFrameAndText) {
     const std::vector<std::string> lines = describeTree(*bg);
@@ -160,6 +131,26 @@ TEST_F(SceneAccessTest, AWidgetScrolledOutOfSightIsDraggedIntoSightFirst) {
     EXPECT_TRUE(back >= 175 && back <= 325) << back;
     touch.tap(PlayerTouch::centreOf(*second));
     EXPECT_EQ(rowTouches[1].back(), "ENDED");
+}
+
+TEST_F(SceneAccessTest, ADragPressesMovesAFrameAtATimeAndReleasesAtItsEnd) {
+    int frames = 0;
+    PlayerTouch touch(engine.eventDispatcher(), [&] {
+        ++frames;
+        engine.step();
+    });
+    // From row 1 (centre at 220) a finger lifted 150 higher, in 30 moves.
+    touch.drag(Vec2(200, 220), Vec2(200, 370), 30);
+    EXPECT_EQ(frames, 32) << "the press, thirty moves, the release";
+    EXPECT_EQ(list->getScrolledDistance(), 150);
+    ASSERT_GE(rowTouches[1].size(), 2u);
+    EXPECT_EQ(rowTouches[1].front(), "BEGAN");
+    EXPECT_EQ(rowTouches[1].back(), "CANCELED") << "a drag taps nothing";
+
+    frames = 0;
+    touch.drag(Vec2(200, 370), Vec2(200, 220), 0);
+    EXPECT_EQ(frames, 3) << "at least one move";
+    EXPECT_EQ(list->getScrolledDistance(), 0);
 }
 
 TEST_F(SceneAccessTest, AWidgetBeyondTheScrollRangeCannotBeRevealed) {

@@ -11,8 +11,12 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <sstream>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -180,6 +184,30 @@ TEST_F(ScriptRunnerTest, ScreenshotsGoToTheScreenshotFolderAtTheDesignSize) {
     EXPECT_EQ(picture->getWidth(), 640);
     EXPECT_EQ(picture->getHeight(), 1136);
     EXPECT_FALSE(std::filesystem::exists(shots.path() + "never.png")) << "nothing runs after quit";
+}
+
+TEST_F(ScriptRunnerTest, AScreenshotReplacesOnlyARegularFile) {
+    // A pipe stands for the device nodes a run as root could otherwise replace.
+    ASSERT_EQ(::mkfifo((shots.path() + "pipe").c_str(), 0600), 0);
+    std::filesystem::create_directory(shots.path() + "folder");
+    std::ofstream(shots.path() + "old.png") << "old";
+    const auto lines = run(
+        "boot\n"
+        "screenshot pipe\n"
+        "screenshot folder\n"
+        "screenshot old.png\n");
+    EXPECT_THAT(lines, ElementsAre("ok", "FAIL cannot write a screenshot to " + shots.path() + "pipe",
+                                   "FAIL cannot write a screenshot to " + shots.path() + "folder", "ok"));
+    EXPECT_TRUE(failed);
+    EXPECT_TRUE(std::filesystem::is_fifo(shots.path() + "pipe"));
+    EXPECT_TRUE(std::filesystem::is_directory(shots.path() + "folder"));
+    EXPECT_TRUE(eng::Image::decodeFile(shots.path() + "old.png"));
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(shots.path())) {
+        names.push_back(entry.path().filename().string());
+    }
+    std::sort(names.begin(), names.end());
+    EXPECT_THAT(names, ElementsAre("folder", "old.png", "pipe")) << "no temporary file is left";
 }
 
 TEST_F(ScriptRunnerTest, TheSameScriptSeedAndClockGiveTheSameOutput) {

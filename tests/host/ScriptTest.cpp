@@ -17,9 +17,16 @@ ScriptCommand parsed(const std::string& line) {
 TEST(Script, ReadsTheArgumentsOfEveryCommand) {
     EXPECT_EQ(parsed("boot").kind, CommandKind::Boot);
     EXPECT_EQ(parsed("step 120").count, 120);
+    EXPECT_EQ(parsed("step 60000000").count, 60'000'000);
     EXPECT_DOUBLE_EQ(parsed("advance 2.5").seconds, 2.5);
     EXPECT_EQ(parsed("tap **/btnDoor").name, "**/btnDoor");
+    EXPECT_EQ(parsed("tap **/layoutReplay[3]/btnPlay").name, "**/layoutReplay[3]/btnPlay");
     EXPECT_EQ(parsed("touch 320 -4.5").point, eng::Vec2(320, -4.5f));
+    const ScriptCommand drag = parsed("drag 320 800 320.5 -200 0.5");
+    EXPECT_EQ(drag.kind, CommandKind::Drag);
+    EXPECT_EQ(drag.point, eng::Vec2(320, 800));
+    EXPECT_EQ(drag.endPoint, eng::Vec2(320.5f, -200));
+    EXPECT_DOUBLE_EQ(drag.seconds, 0.5);
     EXPECT_EQ(parsed("foreground 3600").count, 3600);
     EXPECT_EQ(parsed("store.set tutorial_end bool true").value, eng::KeyValueStore::Entry(true));
     EXPECT_EQ(parsed("store.set defense_count int -3").value, eng::KeyValueStore::Entry(int32_t{-3}));
@@ -76,8 +83,11 @@ TEST(Script, RefusesBadLinesWithTheReason) {
         {"stpe 5", "unknown command"},
         {"step", "usage: step N"},
         {"step 5 6", "usage: step N"},
-        {"step -1", "N must be a whole number of frames from 0"},
-        {"step 1.5", "N must be a whole number of frames from 0"},
+        {"step -1", "N must be a whole number of frames from 0 to 60000000"},
+        {"step 1.5", "N must be a whole number of frames from 0 to 60000000"},
+        // The frames of a million seconds, as far as advance goes.
+        {"step 60000001", "N must be a whole number of frames from 0 to 60000000"},
+        {"step 1000000000000", "N must be a whole number of frames from 0 to 60000000"},
         {"advance soon", "SECONDS must be a number from 0 to 1000000"},
         {"advance 2000000", "SECONDS must be a number from 0 to 1000000"},
         {"advance nan", "SECONDS must be a number from 0 to 1000000"},
@@ -87,6 +97,17 @@ TEST(Script, RefusesBadLinesWithTheReason) {
         {"touch 10 y", "Y must be a number"},
         {"tap", "usage: tap PATH"},
         {"tap a b", "usage: tap PATH"},
+        {"tap **/", "PATH: a path has no empty segment (no leading, trailing or doubled '/')"},
+        {"tap ////", "PATH: a path has no empty segment (no leading, trailing or doubled '/')"},
+        {"tap bg//btnDoor", "PATH: a path has no empty segment (no leading, trailing or doubled '/')"},
+        {"tap **", "PATH: \"**\" is followed by a name"},
+        {"tap **/layoutReplay[0]/btnPlay", "PATH: an index is a whole number from 1"},
+        {"tree /", "PATH: a path has no empty segment (no leading, trailing or doubled '/')"},
+        {"drag 1 2 3 4", "usage: drag X1 Y1 X2 Y2 SECONDS"},
+        {"drag 1 2 3 y 1", "Y2 must be a number"},
+        {"drag x 2 3 4 1", "X1 must be a number"},
+        {"drag 1 2 3 4 -1", "SECONDS must be a number from 0 to 1000000"},
+        {"drag 1 2 3 4 2000000", "SECONDS must be a number from 0 to 1000000"},
         {"boot now", "usage: boot"},
         {"store.set key", "usage: store.set KEY bool|int|string VALUE"},
         {"store.set key float 1", "the type is bool, int or string"},
@@ -122,7 +143,7 @@ TEST(Script, AWholeScriptIsReadUntilItsFirstBadLine) {
     auto bad = parseScript("boot\n\n# numbered as the file's lines\nstep x\nbogus\n");
     ASSERT_TRUE(std::holds_alternative<ScriptError>(bad));
     const ScriptError& error = std::get<ScriptError>(bad);
-    EXPECT_EQ(describe(error), "line 4: step x: N must be a whole number of frames from 0");
+    EXPECT_EQ(describe(error), "line 4: step x: N must be a whole number of frames from 0 to 60000000");
 }
 
 }  // namespace

@@ -15,7 +15,7 @@ CLASSES_TEXTS = {
     "unknow": "？？？",
     "dialog_text1": "必要：%s",
     "dialog_text2": "なかま：%d匹",
-    "dialog_text3": "%sの力が%d倍に！\n毎秒の%s数がアップ",
+    "dialog_text3": "%sの力が%d倍に！",
     "dialog_text4": "%sを%s集めて\nひとつ前のレベルを\n解放するとひらくよ",
     "head_left": "%s %d%s",
     "head_right": "%s/秒",
@@ -48,9 +48,9 @@ ENEMY_DELETE = {"name": "巨人よけ",
 
 SHIELD_TEXTS = {
     "1": {"name": "ほのおのおまもり",
-          "dialog_text": "留守のあいだの襲撃を\n1回ふせいでくれるよ\nいま%d個"},
+          "dialog_text": "留守中の襲撃を1回ふせぐよ（いま%d個）"},
     "2": {"name": "おまもり袋",
-          "dialog_text": "おまもりを%d個まで\n持てるようになるよ"},
+          "dialog_text": "おまもりを%d個まで持てるよ"},
 }
 
 CHARGES_TEXT = "%s秒（%d分）ぶんの\nなかま%sをよびこむ\n所持数：%d個"

@@ -285,7 +285,7 @@ void ClassScene::setHeadingLabel() {
         label->setPosition(eng::Vec2(size.width * 0.5f, kHeadingY));
         label->setAlignment(eng::TextHAlignment::CENTER);
         label->setColor(eng::Color3B::BLACK);
-        label->setWidth(size.width);
+        setLabelWidth(*label, size.width);
         heading->addChild(label, kHeadingLabelSlot.z, kHeadingLabelSlot.tag);
     }
 }

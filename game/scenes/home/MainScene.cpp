@@ -305,7 +305,7 @@ void MainScene::addHeadingLabel(eng::Node* bar, HeadingSide side, const std::str
     label->setPosition(position);
     label->setAlignment(left ? eng::TextHAlignment::LEFT : eng::TextHAlignment::RIGHT);
     label->setColor(eng::Color3B::BLACK);
-    label->setWidth(bar->getContentSize().width);
+    setLabelWidth(*label, bar->getContentSize().width);
     const NodeSlot slot = left ? home::kHeadingLeftLabel : home::kHeadingRightLabel;
     bar->addChild(label.get(), slot.z, slot.tag);
 }

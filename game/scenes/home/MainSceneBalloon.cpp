@@ -89,7 +89,7 @@ void MainScene::showBalloon(float) {
     label->setAlignment(eng::TextHAlignment::CENTER);
     label->setAnchorPoint(eng::Vec2(0.5f, 0.5f));
     label->setPosition(eng::Vec2(size.width * 0.5f, size.height * 0.5f + kLabelRaise));
-    label->setWidth(size.width);
+    setLabelWidth(*label, size.width);
     label->setColor(eng::Color3B::BLACK);
     balloon->addChild(label.get());
 

@@ -164,7 +164,7 @@ void MainScene::setLabelClassesDialog(int classNumber, int, int count) {
             name->setPosition(plate.width * 0.5f, plate.height * 0.5f - 5);
             name->setAlignment(eng::TextHAlignment::CENTER);
             name->setColor(eng::Color3B::BLACK);
-            name->setWidth(plate.width);
+            setLabelWidth(*name, plate.width);
             imgLabel->addChild(name.get(), home::kDialogNameLabel.z, home::kDialogNameLabel.tag);
         }
     }
@@ -181,7 +181,7 @@ void MainScene::putDialogLine(const NodeSlot& slot, const std::string& text, flo
     line->setPosition(panel.width * 0.5f, panel.height * 0.5f + heightOffset);
     line->setAlignment(eng::TextHAlignment::CENTER);
     line->setColor(eng::Color3B::BLACK);
-    line->setWidth(panel.width);
+    setLabelWidth(*line, panel.width);
     imgDialog->removeChildByTag(slot.tag);
     imgDialog->addChild(line.get(), slot.z, slot.tag);
 }

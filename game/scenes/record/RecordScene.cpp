@@ -191,7 +191,7 @@ eng::Label* RecordScene::addTextLabel(eng::Node* parent, const std::string& text
     label->setPosition(position);
     label->setAlignment(style.alignment);
     label->setColor(style.color);
-    label->setWidth(style.width);
+    setLabelWidth(*label, style.width);
     if (style.lineHeight > 0) label->setLineHeight(style.lineHeight);
     parent->addChild(label, z, tag);
     return label.get();

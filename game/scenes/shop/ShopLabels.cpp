@@ -15,7 +15,7 @@ eng::Label* add(eng::Node* parent, const std::string& text, const LabelLook& loo
     label->setPosition(position);
     label->setAlignment(look.alignment);
     label->setColor(look.color);
-    if (look.width) label->setWidth(*look.width);
+    if (look.width) Common::setLabelWidth(*label, *look.width);
     if (look.lineHeight) label->setLineHeight(*look.lineHeight);
     parent->addChild(label, slot.z, slot.tag);
     return label.get();

@@ -18,7 +18,7 @@
 #include "game/common/Common.h"
 #include "game/common/Settings.h"
 #include "game/platform/Cobalto.h"
-#include "tests/game/support/NodePath.h"
+#include "engine/core/NodePath.h"
 
 namespace game::test {
 namespace {
@@ -195,7 +195,7 @@ std::string GameHarness::runningSceneClass() const {
     return layer ? demangle(typeid(*layer).name()) : std::string();
 }
 
-eng::Node* GameHarness::find(std::string_view path) const { return findNodeByPath(runningLayer(), path); }
+eng::Node* GameHarness::find(std::string_view path) const { return eng::findNodeByPath(runningLayer(), path); }
 
 std::vector<std::string> GameHarness::javaMethodsCalled() {
     std::vector<std::string> names;

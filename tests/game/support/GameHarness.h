@@ -72,7 +72,7 @@ public:
     // the network answer them, then runs one frame, which delivers the replies.
     bool deliverHttp(size_t transfers);
 
-    // Taps the centre of the node at `path` (NodePath.h) below the running scene's
+    // Taps the centre of the node at `path` (engine/core/NodePath.h) below the running scene's
     // game layer; false, tapping nothing, when there is no such node.
     bool tap(std::string_view path);
     // A press and a release at a point in design coordinates.
