@@ -30,28 +30,33 @@ uint32_t divide255(uint32_t x) {
     return (x + (x >> 8)) >> 8;
 }
 
-// The same in the two 16-bit lanes of a word at once, each holding up to 255 x 255.
+// In each of the two 16-bit lanes of a word (red and blue, or green and alpha, each
+// holding up to 255 x 255): the value / 256 and / 255, rounded down.
+uint32_t divide256Lanes(uint32_t lanes) { return (lanes >> 8) & 0x00FF00FF; }
 uint32_t divide255Lanes(uint32_t lanes) {
-    lanes += 0x00800080;
-    return ((lanes + ((lanes >> 8) & 0x00FF00FF)) >> 8) & 0x00FF00FF;
+    return ((lanes + 0x00010001 + ((lanes >> 8) & 0x00FF00FF)) >> 8) & 0x00FF00FF;
 }
 
-// `source` (whose alpha is `alpha`, neither 0 nor 255) over `under`.
-uint32_t mix(uint32_t source, uint32_t under, uint32_t alpha) {
+// A texel's lanes with 255 in place of its alpha: out.a = a + dst.a * (1 - a).
+uint32_t redBlueOf(uint32_t word) { return word & 0x00FF00FF; }
+uint32_t greenAlphaOf(uint32_t word) { return (word >> 8) & 0x00FF00FF; }
+uint32_t greenOpaqueOf(uint32_t word) { return ((word >> 8) & 0xFF) | 0x00FF0000; }
+
+// `texel` (whose alpha is `alpha`, neither 0 nor 255) over `under`.
+uint32_t mixTexel(uint32_t texel, uint32_t under, uint32_t alpha) {
     const uint32_t rest = 255 - alpha;
-    const uint32_t redBlue = divide255Lanes((source & 0x00FF00FF) * alpha + (under & 0x00FF00FF) * rest);
-    // The alpha lane takes 255 from the source: out.a = a + dst.a * (1 - a).
+    const uint32_t redBlue = divide256Lanes(redBlueOf(texel) * alpha) + divide256Lanes(redBlueOf(under) * rest);
     const uint32_t greenAlpha =
-        divide255Lanes((((source >> 8) & 0xFF) | 0x00FF0000) * alpha + ((under >> 8) & 0x00FF00FF) * rest);
+        divide256Lanes(greenOpaqueOf(texel) * alpha) + divide256Lanes(greenAlphaOf(under) * rest);
     return redBlue | greenAlpha << 8;
 }
 
-void blendOnto(uint8_t* pixel, uint32_t source) {
-    const uint32_t alpha = source >> 24;
+void blendTexel(uint8_t* pixel, uint32_t texel) {
+    const uint32_t alpha = texel >> 24;
     if (alpha == 255) {
-        store(pixel, source);
+        store(pixel, texel);
     } else if (alpha != 0) {
-        store(pixel, mix(source, load(pixel), alpha));
+        store(pixel, mixTexel(texel, load(pixel), alpha));
     }
 }
 
@@ -123,12 +128,12 @@ void blendTexels(const PixelTarget& target, const PixelRect& placed, const Texel
         const uint8_t* row = lookup.texels + lookup.rows[static_cast<size_t>(y)] * 4;
         if (plain && lookup.contiguous) {
             const uint8_t* texel = row + lookup.columns.front() * 4;
-            for (int x = 0; x < placed.w; ++x, pixel += 4, texel += 4) blendOnto(pixel, load(texel));
+            for (int x = 0; x < placed.w; ++x, pixel += 4, texel += 4) blendTexel(pixel, load(texel));
             continue;
         }
         for (int x = 0; x < placed.w; ++x, pixel += 4) {
             const uint32_t texel = load(row + lookup.columns[static_cast<size_t>(x)] * 4);
-            blendOnto(pixel, plain ? texel : tinted(texel, tint));
+            blendTexel(pixel, plain ? texel : tinted(texel, tint));
         }
     }
 }
@@ -136,10 +141,18 @@ void blendTexels(const PixelTarget& target, const PixelRect& placed, const Texel
 void blendColor(const PixelTarget& target, const PixelRect& area, Color4B color) {
     if (color.a == 255) return fillColor(target, area, color);
     if (color.a == 0) return;
-    const uint32_t word = wordOf(color);
+    // The colour's share, the same for every pixel.
+    const uint32_t alpha = color.a;
+    const uint32_t rest = 255 - alpha;
+    const uint32_t redBlue = (color.r * alpha / 255) | (color.b * alpha / 255) << 16;
+    const uint32_t greenAlpha = (color.g * alpha / 255) | alpha << 16;
     for (int y = 0; y < area.h; ++y) {
         uint8_t* pixel = rowOf(target, area, y);
-        for (int x = 0; x < area.w; ++x, pixel += 4) store(pixel, mix(word, load(pixel), color.a));
+        for (int x = 0; x < area.w; ++x, pixel += 4) {
+            const uint32_t under = load(pixel);
+            store(pixel, (redBlue + divide255Lanes(redBlueOf(under) * rest)) |
+                             (greenAlpha + divide255Lanes(greenAlphaOf(under) * rest)) << 8);
+        }
     }
 }
 

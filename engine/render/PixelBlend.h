@@ -6,9 +6,14 @@
 //
 //   out.rgb = src.rgb * a + dst.rgb * (1 - a),   out.a = a + dst.a * (1 - a)
 //
-// where src is the texel (or the colour) multiplied by the tint and a its alpha, every
-// product rounded to the nearest of 0..255. Each drawn pixel takes the texel under its
-// centre. Nothing is drawn outside the clip.
+// where src is the texel multiplied by the tint (each channel rounded to the nearest),
+// or the colour, and a its alpha. The sums are those SDL's software renderer drew the
+// game with before, kept to the bit so that every picture drawn before (screenshots,
+// reference images) stays the same: a texel's products are cut down to 256ths
+// (x * a / 256 + dst * (255 - a) / 256, the alpha as 255 * a / 256 + ...), so a texel
+// short of opaque leaves an opaque pixel at 253; a colour's to 255ths. A texel of
+// alpha 0 leaves the pixel, one of 255 replaces it. Each drawn pixel takes the texel
+// under its centre. Nothing is drawn outside the clip.
 
 #include <cstdint>
 #include <vector>
