@@ -4,6 +4,7 @@
 #include "engine/core/Director.h"
 #include "engine/core/Scene.h"
 #include "engine/core/View.h"
+#include "engine/platform/ProcessSignals.h"
 #include "engine/platform/SqliteKeyValueStore.h"
 #include "engine/render/RenderTexture.h"
 #include "game/app/AppInit.h"
@@ -58,19 +59,25 @@ bool GameHost::launch() {
     return eng::Application::getInstance()->onLaunchFinished();
 }
 
-void GameHost::stepFrame() { _engine->getDirector().mainLoopStep(); }
+void GameHost::stepFrame() {
+    _engine->getDirector().mainLoopStep();
+    if (eng::caughtTerminationSignal() != 0) {
+        _engine->getStoreCommitter().commitNow();
+        eng::endIfTerminationCaught();
+    }
+}
 
 void GameHost::enterBackground() {
     if (!_launched || _inBackground) return;
     _inBackground = true;
-    eng::Application::getInstance()->onEnterBackground();
+    _engine->enterBackground();
     _activity->logBookedNotifications();
 }
 
 void GameHost::enterForeground() {
     if (!_inBackground) return;
     _inBackground = false;
-    eng::Application::getInstance()->onEnterForeground();
+    _engine->enterForeground();
 }
 
 void GameHost::resizeScreen(const eng::Size& frameSize) {

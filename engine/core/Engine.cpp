@@ -1,6 +1,7 @@
 #include "engine/core/Engine.h"
 
 #include "engine/audio/NullAudio.h"
+#include "engine/core/Application.h"
 #include "engine/core/Scene.h"
 #include "engine/core/View.h"
 #include "engine/java/JavaRegistry.h"
@@ -29,6 +30,7 @@ Engine::Engine(EngineServices services)
         if (const View* view = _director.getView()) _renderContext.drawScreenFrame(scene, *view);
     });
     _director.setSceneChangeListener([this](Scene& scene) { _textureResidency.sceneChanged(scene); });
+    _director.setStoreCommitter(&_storeCommitter);
     currentEngine = this;
 }
 
@@ -36,6 +38,8 @@ Engine::~Engine() {
     // Take everything down while every subsystem still exists: destroying a scene,
     // an action or a closure can reach back into any of them.
     _director.end();
+    // Quitting: what the scenes flushed, to their last exit, reaches the disk.
+    _storeCommitter.commitNow();
     _actionManager.removeAllActions();
     _scheduler.unscheduleAll();
     _eventDispatcher.removeAllEventListeners();
@@ -45,6 +49,15 @@ Engine::~Engine() {
 }
 
 Engine* Engine::current() { return currentEngine; }
+
+void Engine::enterBackground() {
+    if (Application* application = Application::getInstance()) application->onEnterBackground();
+    _storeCommitter.commitNow();
+}
+
+void Engine::enterForeground() {
+    if (Application* application = Application::getInstance()) application->onEnterForeground();
+}
 
 // The accessors of the platform services owned by the engine.
 KeyValueStore* KeyValueStore::getInstance() {

@@ -1,5 +1,6 @@
 #include "game/app/SaveData.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -33,16 +34,23 @@ double countValue(std::string_view text) { return eng::parseLeadingDouble(std::s
 int64_t countIntegerPart(std::string_view text) { return eng::parseLeadingInteger(std::string(text).c_str()); }
 
 std::string countTextFromDouble(double value) {
-    // A double widens to long double exactly, and both conversions print the exact
-    // value rounded to six decimals, so this is "%Lf"'s text without printf's cost
-    // (the growth tick writes three counts twenty times a second).
-    char text[std::numeric_limits<double>::max_exponent10 + 16];
+    // Inside the counts' range a double widens to long double exactly, and both
+    // conversions print the exact value rounded to six decimals: "%Lf"'s text without
+    // printf's cost (the growth tick writes three counts twenty times a second). NaN
+    // and what lies outside are left to the saturating writer.
+    constexpr double kRangeEnd = 9223372036854775808.0;  // 2^63
+    if (!(value >= -kRangeEnd && value < kRangeEnd)) return countTextFromLongDouble(value);
+    char text[32];
     const std::to_chars_result written = std::to_chars(text, text + sizeof text, value, std::chars_format::fixed, 6);
     if (written.ec != std::errc()) return countTextFromLongDouble(value);
     return std::string(text, written.ptr);
 }
 
-std::string countTextFromLongDouble(long double value) { return eng::formatString("%Lf", value); }
+std::string countTextFromLongDouble(long double value) {
+    if (std::isnan(value)) value = 0;
+    value = std::clamp<long double>(value, kLowest, kHighest);
+    return eng::formatString("%Lf", value);
+}
 
 std::string countTextFromInteger(int64_t value) { return std::to_string(value); }
 
@@ -81,6 +89,13 @@ int64_t truncateToInt64(double value) {
     if (value >= kTwoToThe63) return kHighest;
     if (value < -kTwoToThe63) return kLowest;
     return static_cast<int64_t>(value);
+}
+
+int32_t truncateToInt32(double value) {
+    if (std::isnan(value)) return 0;
+    constexpr double kLowest32 = std::numeric_limits<int32_t>::min();
+    constexpr double kHighest32 = std::numeric_limits<int32_t>::max();
+    return static_cast<int32_t>(std::clamp(value, kLowest32, kHighest32));
 }
 
 }  // namespace SaveData

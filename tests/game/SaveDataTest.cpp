@@ -57,8 +57,15 @@ TEST(SaveData, ReadsBothCountFormsAsFullValueAndAsIntegerPart) {
 }
 
 TEST(SaveData, WritesSixDecimalTextAndIntegerText) {
-    const std::pair<double, const char*> decimals[] = {
-        {123.45, "123.450000"}, {0, "0.000000"}, {-0.5, "-0.500000"}, {1e20, "100000000000000000000.000000"}};
+    // Beyond the 64-bit limits a count is written as the nearest limit, NaN as 0.
+    const std::pair<double, const char*> decimals[] = {{123.45, "123.450000"},
+                                                       {0, "0.000000"},
+                                                       {-0.5, "-0.500000"},
+                                                       {1e18, "1000000000000000000.000000"},
+                                                       {1e20, "9223372036854775807.000000"},
+                                                       {HUGE_VAL, "9223372036854775807.000000"},
+                                                       {-HUGE_VAL, "-9223372036854775808.000000"},
+                                                       {std::nan(""), "0.000000"}};
     for (const auto& [value, text] : decimals) EXPECT_EQ(SaveData::countTextFromDouble(value), text);
 
     const std::pair<int64_t, const char*> integers[] = {
@@ -67,10 +74,22 @@ TEST(SaveData, WritesSixDecimalTextAndIntegerText) {
 }
 
 TEST(SaveData, TheDoubleWriterPrintsWhatTheLongDoubleWriterPrints) {
-    // Halfway cases at the sixth decimal, the ends of the range, and a sign on zero.
-    const double values[] = {0.0078125,  0.0000005,  2.5e-7,     -0.0,   123456789.1234565,
-                             9007199254740993.0,     1e-320,     -1e300, std::numeric_limits<double>::max(),
-                             std::numeric_limits<double>::lowest(), 1234.75};
+    // Halfway cases at the sixth decimal, a sign on zero, the ends of the counts' range
+    // (the last double below 2^63, and -2^63) and what lies beyond it.
+    const double values[] = {0.0078125,
+                             0.0000005,
+                             2.5e-7,
+                             -0.0,
+                             1234.75,
+                             123456789.1234565,
+                             1e-320,
+                             9223372036854774784.0,
+                             -9223372036854775808.0,
+                             9223372036854775808.0,
+                             -1e300,
+                             std::numeric_limits<double>::max(),
+                             std::numeric_limits<double>::infinity(),
+                             std::numeric_limits<double>::quiet_NaN()};
     for (const double value : values) {
         SCOPED_TRACE(value);
         EXPECT_EQ(SaveData::countTextFromDouble(value), SaveData::countTextFromLongDouble(value));
