@@ -90,11 +90,13 @@ void lateGame(eng::KeyValueStore& store) {
 // A player's balance: nothing in the game gives hearts, so every heart price is out of reach.
 void noHearts(eng::KeyValueStore&) { common::PointManager::setPoint(0); }
 
-// 150 raids, the newest ones each having lost the largest count late at night.
+// 150 raids late at night, the newest ones each having lost the largest count: one
+// beaten by taps, one stopped by a shield (its outcome and mark instead of the loss).
 void manyRaids(eng::KeyValueStore& store) {
     store.setIntegerForKey(SaveData::kRaidCount, kManyRaids);
     for (int raid = kManyRaids - 3; raid <= kManyRaids; ++raid) {
-        store.setIntegerForKey(SaveData::beatOffPatternKey(raid), raid == kManyRaids - 1 ? 3 : 1);
+        const int outcome = raid == kManyRaids - 1 ? 3 : raid == kManyRaids - 2 ? 2 : 1;
+        store.setIntegerForKey(SaveData::beatOffPatternKey(raid), outcome);
         store.setStringForKey(SaveData::raidLostCountKey(raid), kLargestFullCount);
         store.setStringForKey(SaveData::raidDatetimeKey(raid), "12/31 23:59");
     }
