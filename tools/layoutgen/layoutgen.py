@@ -99,13 +99,16 @@ TAB_W = 130
 def footer(art):
     bar = art.frame("footer_bar.png", HEAD_FOOT, (SCREEN_W, FOOTER_H), "bar", "#151b29")
     tabs = []
+    # Code badges a tab at (100, 80), so the captions keep below the badge's bottom (62).
+    caption_box = (6, 40, TAB_W - 12, 46)
     for index, (name, frame, caption, color) in enumerate(TABS):
         # Pressed is also the "current tab" look (not bright), so it is the lit variant.
         images = {
-            "normal": art.frame(f"{frame}.png", HEAD_FOOT, (TAB_W, FOOTER_H), "button", color, caption),
+            "normal": art.frame(f"{frame}.png", HEAD_FOOT, (TAB_W, FOOTER_H), "button", color, caption, caption_box),
             "pressed": art.frame(f"{frame}_on.png", HEAD_FOOT, (TAB_W, FOOTER_H), "button",
-                                 shade(color, 1.35), caption),
-            "disabled": art.frame(f"{frame}_off.png", HEAD_FOOT, (TAB_W, FOOTER_H), "button", DISABLED_GREY, caption),
+                                 shade(color, 1.35), caption, caption_box),
+            "disabled": art.frame(f"{frame}_off.png", HEAD_FOOT, (TAB_W, FOOTER_H), "button", DISABLED_GREY, caption,
+                                  caption_box),
         }
         tabs.append(button(name, (65 + TAB_W * index, 50), (TAB_W, FOOTER_H), images))
     recommend = art.button("tab_recommend", HEAD_FOOT, (100, 90), "#2f8f8f", "おすすめ")

@@ -141,6 +141,12 @@ std::vector<State> homeStates() {
                                              }));
     }
     states.push_back(tabState<MainScene>("home", "0 classes", kSceneHome, nullptr));
+    // News on the other three tabs (the current tab's badge is never drawn).
+    states.push_back(tabState<MainScene>("home", "badges on the tabs", kSceneHome, [](eng::KeyValueStore& store) {
+        for (const char* key : {SaveData::kTabBatchClass, SaveData::kTabBatchShop, SaveData::kTabBatchRecord}) {
+            store.setBoolForKey(key, true);
+        }
+    }));
     states.push_back(tabState<MainScene>("home", "5 classes", kSceneHome,
                                          [](eng::KeyValueStore& store) { ownClasses(store, 5, 5, 2, false); }));
     states.push_back(tabState<MainScene>("home", "11 classes, late game", kSceneHome, [](eng::KeyValueStore& store) {
