@@ -370,7 +370,8 @@ def name_plate(art):
 def buy_dialog(art):
     """Dialog.json: every buy dialog; code shows the pay buttons each dialog uses."""
     hidden = {"visible": False}
-    heart = art.button("dialog_heart", DIALOG, PAY_BUTTON, "#f7a8c0", None, disabled=True)
+    # Light even when disabled (and tinted grey by code): the price on it is black.
+    heart = art.button("dialog_heart", DIALOG, PAY_BUTTON, "#f7a8c0", None, disabled=True, disabled_color="#c8cad0")
     heart_icon = art.frame("dialog_heart_icon.png", DIALOG, (64, 64), "panel", "#e0245e", "♥")
     count_buttons = [
         # The count-pay buttons share the left slot; code moves a locked one to the centre.

@@ -63,7 +63,8 @@ class Art:
         self._frames[name] = entry
         return {"frame": name}
 
-    def button(self, base, sheet, size, color, caption=None, disabled=False, caption_box=None):
+    def button(self, base, sheet, size, color, caption=None, disabled=False, caption_box=None,
+               disabled_color=DISABLED_GREY):
         """Normal and pressed (and with `disabled`, disabled) images of a button.
 
         The frames are base + ".png", base + "_on.png" and base + "_off.png"."""
@@ -72,7 +73,7 @@ class Art:
             "pressed": self.frame(f"{base}_on.png", sheet, size, "button", shade(color, 0.72), caption, caption_box),
         }
         if disabled:
-            images["disabled"] = self.frame(f"{base}_off.png", sheet, size, "button", DISABLED_GREY, caption,
+            images["disabled"] = self.frame(f"{base}_off.png", sheet, size, "button", disabled_color, caption,
                                             caption_box)
         return images
 
