@@ -10,6 +10,7 @@
 #include "engine/gfx/SpriteFrameCache.h"
 #include "engine/ui/Widget.h"
 #include "tools/screencheck/Geometry.h"
+#include "tools/screencheck/NodeTree.h"
 #include "tools/screencheck/PictureSampler.h"
 
 namespace screencheck {
@@ -40,26 +41,6 @@ struct Text {
     std::vector<eng::Vec2> ink;  // world points where its letters are drawn
     eng::Rect inkBounds;
 };
-
-const eng::Node* layerOf(const eng::Node& node, const eng::Node& root) {
-    const eng::Node* at = &node;
-    while (at->getParent() != nullptr && at->getParent() != &root) at = at->getParent();
-    return at;
-}
-
-bool isDescendantOf(const eng::Node& node, const eng::Node& ancestor) {
-    for (const eng::Node* at = &node; at != nullptr; at = at->getParent()) {
-        if (at == &ancestor) return true;
-    }
-    return false;
-}
-
-bool isProtectedChild(const eng::Node& node) {
-    const eng::Node* parent = node.getParent();
-    if (parent == nullptr) return false;
-    const auto& children = parent->getChildren();
-    return std::none_of(children.begin(), children.end(), [&](const auto& child) { return child.get() == &node; });
-}
 
 // The pixel centres of a world rect.
 template <typename Fn>
@@ -140,8 +121,8 @@ private:
         for (const Picture& picture : _pictures) {
             if (picture.order < text.order || picture.layer != text.layer) continue;
             if (!overlaps(picture.sampler.worldBounds(), text.inkBounds)) continue;
-            const size_t hidden = static_cast<size_t>(std::count_if(
-                text.ink.begin(), text.ink.end(), [&](const eng::Vec2& p) { return picture.sampler.alphaAt(p) >= kInk; }));
+            const auto hides = [&](const eng::Vec2& p) { return picture.sampler.alphaAt(p) >= kInk; };
+            const auto hidden = static_cast<size_t>(std::count_if(text.ink.begin(), text.ink.end(), hides));
             if (hidden == 0) continue;
             add(ProblemKind::Covered, *text.label, text.label->getString(),
                 "covered by " + describePicture(picture) + " on " + percent(hidden, text.ink.size()) + " of its letters");
@@ -162,10 +143,11 @@ private:
             if (picture.order > text.order || picture.layer != text.layer || picture.texts->empty()) continue;
             if (!overlaps(picture.sampler.worldBounds(), text.inkBounds)) continue;
             for (const PaintedText& painted : *picture.texts) {
-                const size_t over = static_cast<size_t>(std::count_if(text.ink.begin(), text.ink.end(), [&](const eng::Vec2& p) {
+                const auto showsUnder = [&](const eng::Vec2& p) {
                     const auto pixel = picture.sampler.framePixel(p);
                     return pixel && painted.rect.containsPoint(*pixel) && !hiddenBetween(p, picture, text.order);
-                }));
+                };
+                const auto over = std::count_if(text.ink.begin(), text.ink.end(), showsUnder);
                 if (over == 0) continue;
                 add(ProblemKind::OverPaintedText, *text.label, text.label->getString(),
                     "lies over \"" + painted.text + "\" painted in " + describePicture(picture));

@@ -5,20 +5,9 @@
 
 #include "engine/core/Node.h"
 #include "engine/ui/ScrollView.h"
+#include "tools/screencheck/NodeTree.h"
 
 namespace screencheck {
-namespace {
-
-bool isProtectedChild(const eng::Node& node) {
-    const eng::Node* parent = node.getParent();
-    if (parent == nullptr) return false;
-    const auto& protectedNodes = parent->getProtectedChildren();
-    return std::any_of(protectedNodes.begin(), protectedNodes.end(),
-                       [&](const auto& child) { return child.get() == &node; });
-}
-
-}  // namespace
-
 const char* kindName(ProblemKind kind) {
     switch (kind) {
         case ProblemKind::Outside: return "outside";

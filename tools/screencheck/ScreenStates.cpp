@@ -1,5 +1,6 @@
 #include "tools/screencheck/ScreenStates.h"
 
+#include <cstdint>
 #include <algorithm>
 #include <filesystem>
 #include <functional>
