@@ -1,10 +1,11 @@
-// The cost of a key-value store flush as the game makes them, about twenty times a
-// second: a few changed keys out of a few hundred, on a real SQLite file.
+// The cost of one key-value store commit (flush and commit): a few changed keys out
+// of a few hundred, on a real SQLite file. (The engine commits at most once a second;
+// store_write_behind measures a second of play as a whole.)
 //
-// Besides the time, each run reports the bytes the process wrote per flush:
-// `written_bytes` counts every byte handed to write() (WAL frames and, amortised,
-// the checkpoints that copy them back into the database), `disk_bytes` what reached
-// the block device (0 on tmpfs). Targets: under 50 us and under 8 KB per flush.
+// Besides the time, each run reports the bytes the process wrote per commit:
+// `written_bytes` counts every byte handed to write() (the recent-changes log's
+// records and, amortised, the folds into the database), `disk_bytes` what reached the
+// block device (0 on tmpfs). Targets: under 50 us and under 8 KB per commit.
 
 #include <cstdio>
 #include <cstdlib>
@@ -64,9 +65,10 @@ void fillStore(eng::KeyValueStore& store, int keys) {
         }
     }
     store.flush();
+    store.commit();
 }
 
-void BM_FlushSixChangedKeysOfThreeHundred(benchmark::State& state) {
+void BM_CommitSixChangedKeysOfThreeHundred(benchmark::State& state) {
     constexpr int kKeys = 300;
     constexpr int kChanged = 6;
     ScratchDirectory directory;
@@ -82,6 +84,7 @@ void BM_FlushSixChangedKeysOfThreeHundred(benchmark::State& state) {
             store.setStringForKey(keyName(k * (kKeys / kChanged)), std::to_string(generation) + ".500000");
         }
         store.flush();
+        store.commit();
     }
     const ProcessIo after = readProcessIo();
     state.counters["written_bytes"] =
@@ -89,7 +92,7 @@ void BM_FlushSixChangedKeysOfThreeHundred(benchmark::State& state) {
     state.counters["disk_bytes"] =
         benchmark::Counter(static_cast<double>(after.disk - before.disk), benchmark::Counter::kAvgIterations);
 }
-BENCHMARK(BM_FlushSixChangedKeysOfThreeHundred)
+BENCHMARK(BM_CommitSixChangedKeysOfThreeHundred)
     ->Unit(benchmark::kMicrosecond)
     ->Repetitions(9)
     ->ReportAggregatesOnly(true);

@@ -4,6 +4,7 @@
 #include "engine/core/Director.h"
 #include "engine/core/Scene.h"
 #include "engine/core/View.h"
+#include "engine/platform/ProcessSignals.h"
 #include "engine/platform/SqliteKeyValueStore.h"
 #include "engine/render/RenderTexture.h"
 #include "game/app/AppInit.h"
@@ -58,12 +59,20 @@ bool GameHost::launch() {
     return eng::Application::getInstance()->onLaunchFinished();
 }
 
-void GameHost::stepFrame() { _engine->getDirector().mainLoopStep(); }
+void GameHost::stepFrame() {
+    _engine->getDirector().mainLoopStep();
+    if (eng::caughtTerminationSignal() != 0) {
+        _engine->getStoreCommitter().commitNow();
+        eng::endIfTerminationCaught();
+    }
+}
 
 void GameHost::enterBackground() {
     if (!_launched || _inBackground) return;
     _inBackground = true;
     eng::Application::getInstance()->onEnterBackground();
+    // The app may be killed at any time in the background: what it saved goes to disk now.
+    _engine->getStoreCommitter().commitNow();
     _activity->logBookedNotifications();
 }
 

@@ -8,7 +8,7 @@
 // `launch` does what a phone's host does at start: the game's app-init entry, then the
 // launch handler. From then on the host steps frames and sends the app to the
 // background and back. Destroying the host takes the scenes down, then the
-// application, then the engine. Game thread only.
+// application, then the engine (which commits the store). Game thread only.
 
 #include "engine/audio/AudioEngine.h"
 #include "engine/core/Engine.h"
@@ -45,10 +45,12 @@ public:
     bool launch();
     bool isLaunched() const { return _launched; }
 
-    // One frame of the frame loop.
+    // One frame of the frame loop. When a termination signal has been caught (see
+    // ProcessSignals.h), the store is committed and the process ends by that signal.
     void stepFrame();
 
-    // The pause handler, then the notifications booked with the Java side are logged.
+    // The pause handler, then the store is committed and the notifications booked
+    // with the Java side are logged.
     // Nothing when the app is in the background already, or before the launch.
     void enterBackground();
     // The resume handler; nothing unless the app is in the background.

@@ -1,5 +1,6 @@
 // The emberfox executable: the game in a window, or a headless script run.
 
+#include "engine/platform/ProcessSignals.h"
 #include "hosts/HostOptions.h"
 #include "hosts/desktop/WindowRun.h"
 #include "hosts/headless/HeadlessRun.h"
@@ -7,8 +8,13 @@
 #include <iostream>
 
 int main(int argc, char** argv) {
+    eng::installProcessSignals();
     const CommandLine commandLine = parseCommandLine(argc, argv, std::cout, std::cerr);
     if (!commandLine.options) return commandLine.exitStatus;
     const HostOptions& options = *commandLine.options;
-    return options.headless ? runHeadless(options) : runWindow(options);
+    const int status = options.headless ? runHeadless(options) : runWindow(options);
+    // A termination signal that cut a run short (a blocking read returns on it) ends
+    // the process now, after the run has committed the store on its way out.
+    eng::endIfTerminationCaught();
+    return status;
 }

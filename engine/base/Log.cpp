@@ -22,14 +22,19 @@ void emit(LogPriority priority, std::string_view tag, const std::string& message
         sink->write(priority, tag, message);
         return;
     }
-    if (tag.empty()) {
-        std::fprintf(stderr, "%s\n", message.c_str());
-    } else {
-        std::fprintf(stderr, "[%.*s] %s\n", static_cast<int>(tag.size()), tag.data(), message.c_str());
-    }
+    writeLogToStandardError(tag, message);
 }
 
 }  // namespace
+
+void writeLogToStandardError(std::string_view tag, std::string_view message) {
+    if (tag.empty()) {
+        std::fprintf(stderr, "%.*s\n", static_cast<int>(message.size()), message.data());
+    } else {
+        std::fprintf(stderr, "[%.*s] %.*s\n", static_cast<int>(tag.size()), tag.data(),
+                     static_cast<int>(message.size()), message.data());
+    }
+}
 
 LogSink* setLogSink(LogSink* sink) {
     std::lock_guard lock(sinkMutex());

@@ -24,6 +24,10 @@ public:
 // Returns the sink that was installed before.
 LogSink* setLogSink(LogSink* sink);
 
+// How a line reads on standard error, where it goes with no sink: "[tag] message", or the
+// message alone for the debug log.
+void writeLogToStandardError(std::string_view tag, std::string_view message);
+
 // The debug log.
 void log(const char* format, ...) __attribute__((format(printf, 1, 2)));
 

@@ -3,6 +3,7 @@
 #include "engine/base/Log.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
+#include "engine/core/StoreCommitter.h"
 #include "engine/core/TransitionScene.h"
 #include "engine/core/View.h"
 #include "engine/event/EventDispatcher.h"
@@ -73,6 +74,7 @@ void Director::applySceneChange() {
     old.reset();  // the old scene is released before the new one enters
     next->onEnter();
     if (!transition) next->onEnterTransitionDidFinish();
+    if (_storeCommitter) _storeCommitter->commitNow();
 }
 
 void Director::mainLoopStep() {
@@ -84,6 +86,7 @@ void Director::mainLoopStep() {
     _eventDispatcher.dispatchQueuedTouches();
     _scheduler.update(dt);
     if (_sceneDrawer && _runningScene) _sceneDrawer(*_runningScene);
+    if (_storeCommitter) _storeCommitter->frameEnded(_clock.now());
 }
 
 void Director::end() {

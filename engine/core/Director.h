@@ -9,7 +9,8 @@
 //   3. work posted to the game thread runs, in order;
 //   4. queued touches are delivered, in order;
 //   5. the scheduler runs: actions, node updates, timers;
-//   6. the running scene is drawn through the scene drawer, when there is one.
+//   6. the running scene is drawn through the scene drawer, when there is one;
+//   7. the store committer hears that the frame ended (and at step 1, of a scene change).
 // While the loop is stopped a step does nothing at all. A replaceScene during a frame
 // (or between frames) takes effect at step 1 of the next one.
 
@@ -26,6 +27,7 @@ class EventDispatcher;
 class GameThreadQueue;
 class Scene;
 class Scheduler;
+class StoreCommitter;
 class View;
 
 class Director {
@@ -86,6 +88,8 @@ public:
 
     // Step 6: called with the running scene at the end of every frame.
     void setSceneDrawer(SceneDrawer drawer) { _sceneDrawer = std::move(drawer); }
+    // Step 7 and the scene changes of step 1; none by default.
+    void setStoreCommitter(StoreCommitter* committer) { _storeCommitter = committer; }
 
 private:
     void applySceneChange();
@@ -99,6 +103,7 @@ private:
     RefPtr<Scene> _runningScene;
     RefPtr<Scene> _nextScene;
     SceneDrawer _sceneDrawer;
+    StoreCommitter* _storeCommitter = nullptr;
     float _contentScaleFactor = 1;
     bool _displayStats = false;
     bool _animating = true;

@@ -28,6 +28,7 @@ Engine::Engine(EngineServices services)
     _director.setSceneDrawer([this](Scene& scene) {
         if (const View* view = _director.getView()) _renderContext.drawScreenFrame(scene, *view);
     });
+    _director.setStoreCommitter(&_storeCommitter);
     currentEngine = this;
 }
 
@@ -35,6 +36,8 @@ Engine::~Engine() {
     // Take everything down while every subsystem still exists: destroying a scene,
     // an action or a closure can reach back into any of them.
     _director.end();
+    // Quitting: what the scenes flushed, to their last exit, reaches the disk.
+    _storeCommitter.commitNow();
     _actionManager.removeAllActions();
     _scheduler.unscheduleAll();
     _eventDispatcher.removeAllEventListeners();

@@ -5,8 +5,8 @@
 // code can call `Director::getInstance()`, `KeyValueStore::getInstance()` and so on as
 // if they were process-wide singletons while every test builds a fresh engine.
 // Destroying the engine takes the scene tree down (the running scene exits and is
-// cleaned up), drops every action, timer, listener and observer, and restores the
-// log sink it replaced.
+// cleaned up), commits what the store was given, drops every action, timer, listener
+// and observer, and restores the log sink it replaced.
 //
 // To add a subsystem: one member (constructed in the order of its dependencies) and
 // one accessor; its `getInstance()` returns the current engine's.
@@ -17,6 +17,7 @@
 #include "engine/base/Log.h"
 #include "engine/core/Director.h"
 #include "engine/core/Scheduler.h"
+#include "engine/core/StoreCommitter.h"
 #include "engine/event/EventDispatcher.h"
 #include "engine/event/NotificationCenter.h"
 #include "engine/gfx/AnimationCache.h"
@@ -69,6 +70,9 @@ public:
     AnimationCache& getAnimationCache() { return _animationCache; }
     FontCache& getFontCache() { return _fontCache; }
     KeyValueStore* getKeyValueStore() { return _keyValueStore.get(); }
+    // When the store's flushed changes are committed; the host asks it to commit at the
+    // app's pause and before a termination signal ends the process.
+    StoreCommitter& getStoreCommitter() { return _storeCommitter; }
     WallClock& getWallClock() { return *_wallClock; }
     Random& getRandom() { return *_random; }
     GameThreadQueue& getGameThreadQueue() { return _gameThreadQueue; }
@@ -86,6 +90,7 @@ private:
     LogSink* _previousSink = nullptr;
     std::unique_ptr<LogSink> _logSink;
     std::unique_ptr<KeyValueStore> _keyValueStore;
+    StoreCommitter _storeCommitter{_keyValueStore.get()};
     std::unique_ptr<WallClock> _wallClock;
     std::unique_ptr<Random> _random;
     FileUtils _fileUtils;

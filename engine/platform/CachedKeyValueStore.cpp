@@ -54,13 +54,11 @@ std::vector<std::string> CachedKeyValueStore::keys() const {
 }
 
 void CachedKeyValueStore::flush() {
-    std::vector<Change> changes;
-    changes.reserve(_dirty.size());
-    for (const std::string& key : _dirty) {
-        const auto it = _entries.find(key);
-        changes.push_back({it->first, it->second});
-    }
-    if (saveChanges(changes)) _dirty.clear();
+    std::vector<std::string> keys(_dirty.begin(), _dirty.end());
+    std::sort(keys.begin(), keys.end());
+    for (const std::string& key : keys) _unsavedEntries.insert_or_assign(key, _entries.at(key));
+    _dirty.clear();
+    flushed(keys);
 }
 
 int32_t CachedKeyValueStore::getPoint(const std::string& item, int32_t defaultValue) const {
@@ -70,7 +68,22 @@ int32_t CachedKeyValueStore::getPoint(const std::string& item, int32_t defaultVa
 
 void CachedKeyValueStore::setPoint(const std::string& item, int32_t value) {
     _points[item] = value;
-    savePoint(item, value);
+    _unsavedPoints.insert_or_assign(item, value);
+    commit();
+}
+
+bool CachedKeyValueStore::commit() {
+    if (!hasUncommittedChanges()) return true;
+    std::vector<Change> changes;
+    changes.reserve(_unsavedEntries.size());
+    for (const auto& [key, entry] : _unsavedEntries) changes.push_back({key, entry});
+    std::vector<PointChange> points;
+    points.reserve(_unsavedPoints.size());
+    for (const auto& [item, value] : _unsavedPoints) points.push_back({item, value});
+    if (!saveChanges(changes, points)) return false;
+    _unsavedEntries.clear();
+    _unsavedPoints.clear();
+    return true;
 }
 
 void CachedKeyValueStore::loadEntry(std::string key, Entry entry) {
@@ -79,6 +92,13 @@ void CachedKeyValueStore::loadEntry(std::string key, Entry entry) {
 
 void CachedKeyValueStore::loadPoint(std::string item, int32_t value) {
     _points.insert_or_assign(std::move(item), value);
+}
+
+void CachedKeyValueStore::markEverythingUnsaved() {
+    for (const auto& [key, entry] : _entries) {
+        if (!_dirty.count(key)) _unsavedEntries.insert_or_assign(key, entry);
+    }
+    for (const auto& [item, value] : _points) _unsavedPoints.insert_or_assign(item, value);
 }
 
 }  // namespace eng

@@ -1,10 +1,13 @@
 #pragma once
 // What every key-value store shares: all entries and points held in memory, reads
-// served from there, and the keys changed since the last flush. A backend only
-// saves: `flush` hands it the changed entries, `setPoint` the point just set.
+// served from there, the keys changed since the last flush, and what was flushed (the
+// values as they were at the flush) or set as a point but not committed yet. A backend
+// only saves: at a commit `saveChanges` gets all of that at once and either saves all
+// of it or keeps all of it for the next commit.
 //
 // A key read with another kind than the one stored under it gives the default.
 
+#include <map>
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
@@ -27,12 +30,17 @@ public:
     std::optional<Entry> find(const std::string& key) const final;
     std::vector<std::string> keys() const final;
 
+    // Keeps the values of the keys changed since the last flush for the next commit.
     void flush() final;
+    // Hands everything flushed and every point set since the last commit to the backend.
+    bool commit() final;
+    bool hasUncommittedChanges() const final { return !_unsavedEntries.empty() || !_unsavedPoints.empty(); }
 
     int32_t getPoint(const std::string& item, int32_t defaultValue = 0) const final;
+    // The point reads back from memory at once and is committed at once.
     void setPoint(const std::string& item, int32_t value) final;
 
-    // Whether some change has not been saved by a flush yet.
+    // Whether some change has not been flushed yet.
     bool hasUnflushedChanges() const { return !_dirty.empty(); }
 
 protected:
@@ -40,17 +48,24 @@ protected:
         const std::string& key;
         const Entry& entry;
     };
+    struct PointChange {
+        const std::string& item;
+        int32_t value;
+    };
 
     // Saves every change at once (all or none); false when nothing was saved, so the
-    // same keys are handed over again at the next flush. Called on every flush, with
-    // an empty list when nothing changed.
-    virtual bool saveChanges(const std::vector<Change>& changes) = 0;
-    // Saves one point at once. The point reads back from memory either way.
-    virtual void savePoint(const std::string& item, int32_t value) = 0;
+    // same changes (with any newer ones) are handed over again at the next commit.
+    // Never called with nothing to save.
+    virtual bool saveChanges(const std::vector<Change>& changes, const std::vector<PointChange>& points) = 0;
+    // Told the keys of each flush, sorted (none when nothing had changed).
+    virtual void flushed(const std::vector<std::string>& keys) { (void)keys; }
 
     // For backends that start from saved data: these do not count as changes.
     void loadEntry(std::string key, Entry entry);
     void loadPoint(std::string item, int32_t value);
+    // Counts every entry and point as unsaved, for a backend that starts a new file
+    // from what it holds.
+    void markEverythingUnsaved();
 
 private:
     template <typename T>
@@ -59,7 +74,9 @@ private:
 
     std::unordered_map<std::string, Entry> _entries;
     std::unordered_set<std::string> _dirty;
+    std::map<std::string, Entry> _unsavedEntries;
     std::unordered_map<std::string, int32_t> _points;
+    std::map<std::string, int32_t> _unsavedPoints;
 };
 
 }  // namespace eng

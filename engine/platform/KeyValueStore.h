@@ -1,11 +1,15 @@
 #pragma once
 // The persistent key-value store that holds all game state, and the point table.
 //
-// Reads come from memory and writes are visible at once; `flush()` makes every
-// change since the last flush durable. Each key is used with one kind (bool, 32-bit
-// int or string); a key never written reads as the caller's default. Points (the
-// heart balance and the charge items) live in a table of their own and are stored
-// as soon as they are set.
+// Reads come from memory and writes are visible at once. The store writes behind:
+// `flush()` records that the changes since the last flush must reach the disk, and
+// `commit()` writes everything flushed in one transaction. The engine commits at most
+// once a second of play, and at once when the app goes to the background, when a scene
+// change takes effect and at quit (StoreCommitter.h); what the game reads is always
+// its latest write. Each key is used with one kind (bool, 32-bit int or string); a key
+// never written reads as the caller's default. Points (the heart balance and the
+// charge items) live in a table of their own and are committed as soon as they are
+// set, with whatever was flushed before.
 
 #include <cstdint>
 #include <optional>
@@ -37,8 +41,13 @@ public:
     // Every key written so far, sorted.
     virtual std::vector<std::string> keys() const = 0;
 
-    // Makes the changes since the last flush durable.
+    // Records that the changes since the last flush must reach the disk.
     virtual void flush() = 0;
+    // Writes everything flushed (and every point set) that is not on the disk yet, in
+    // one transaction; false when that failed, and all of it is kept for the next one.
+    virtual bool commit() = 0;
+    // Whether something flushed, or a point, waits for a commit.
+    virtual bool hasUncommittedChanges() const = 0;
 
     virtual int32_t getPoint(const std::string& item, int32_t defaultValue = 0) const = 0;
     virtual void setPoint(const std::string& item, int32_t value) = 0;

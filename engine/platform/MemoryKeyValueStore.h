@@ -1,7 +1,7 @@
 #pragma once
 // A key-value store that keeps everything in memory, for tests: nothing survives
-// the object. It counts flushes and remembers which keys the last flush saved, so a
-// test can check that a handler flushed what it changed.
+// the object. It counts flushes and remembers which keys the last flush handed over,
+// so a test can check that a handler flushed what it changed.
 
 #include <cstddef>
 #include <string>
@@ -15,12 +15,12 @@ class MemoryKeyValueStore final : public CachedKeyValueStore {
 public:
     // Every call of flush(), whether or not something had changed.
     size_t getFlushCount() const { return _flushCount; }
-    // The keys saved by the last flush, sorted.
+    // The keys handed over by the last flush, sorted.
     const std::vector<std::string>& getLastFlushedKeys() const { return _lastFlushedKeys; }
 
 private:
-    bool saveChanges(const std::vector<Change>& changes) override;
-    void savePoint(const std::string&, int32_t) override {}
+    bool saveChanges(const std::vector<Change>&, const std::vector<PointChange>&) override { return true; }
+    void flushed(const std::vector<std::string>& keys) override;
 
     size_t _flushCount = 0;
     std::vector<std::string> _lastFlushedKeys;

@@ -8,60 +8,37 @@
 #include <sqlite3.h>
 
 #include "engine/base/Log.h"
+#include "engine/platform/RecentChangesLog.h"
+#include "engine/platform/SqliteSaveFormat.h"
+#include "engine/platform/SqliteSaveReader.h"
 
 namespace eng {
 namespace {
 
-// How an entry's kind is stored in the `kind` column.
-enum class StoredKind : int { Bool = 0, Int = 1, String = 2 };
+using sqlite_save::StoredKind;
 
-constexpr const char* kSchema =
-    "CREATE TABLE IF NOT EXISTS entries (key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value NOT NULL)"
-    " WITHOUT ROWID;"
-    "CREATE TABLE IF NOT EXISTS points (item TEXT PRIMARY KEY NOT NULL, value INTEGER NOT NULL) WITHOUT ROWID;";
+// How many skipped rows a log line names before it only counts the rest.
+constexpr size_t kMostNamedRows = 10;
 
-struct Failure {
-    int code = SQLITE_OK;
-    std::string message;
-};
-
-// Failures that say nothing about the file's contents (locks, permissions, a full
-// disk): the file is left where it is.
-bool isEnvironmentFailure(int code) {
-    switch (code & 0xFF) {
-    case SQLITE_BUSY:
-    case SQLITE_LOCKED:
-    case SQLITE_CANTOPEN:
-    case SQLITE_READONLY:
-    case SQLITE_IOERR:
-    case SQLITE_FULL:
-    case SQLITE_NOMEM:
-    case SQLITE_PERM:
-    case SQLITE_AUTH: return true;
-    default: return false;
-    }
-}
-
-// What a successful open read from the file.
-struct SavedData {
-    std::vector<std::pair<std::string, KeyValueStore::Entry>> entries;
-    std::vector<std::pair<std::string, int32_t>> points;
-};
+// The files that belong to the database and move aside with it.
+constexpr const char* kCompanionSuffixes[] = {"-wal", "-shm", SqliteKeyValueStore::kRecentSuffix};
 
 bool pathExists(const std::string& path) {
     std::error_code ec;
     return std::filesystem::exists(std::filesystem::symlink_status(path, ec));
 }
 
-// Renames the database and its -wal and -shm files to the first free
+// Renames the database and its -wal, -shm and recent-changes files to the first free
 // "<path>.damaged-N". Returns the new name, or "" when the file could not be moved.
 std::string moveAside(const std::string& path) {
     constexpr int kMaxAsideCopies = 10000;
     for (int n = 1; n <= kMaxAsideCopies; ++n) {
         const std::string aside = path + ".damaged-" + std::to_string(n);
-        if (pathExists(aside) || pathExists(aside + "-wal") || pathExists(aside + "-shm")) continue;
+        bool taken = pathExists(aside);
+        for (const char* suffix : kCompanionSuffixes) taken = taken || pathExists(aside + suffix);
+        if (taken) continue;
         if (std::rename(path.c_str(), aside.c_str()) != 0) return {};
-        for (const char* suffix : {"-wal", "-shm"}) {
+        for (const char* suffix : kCompanionSuffixes) {
             if (pathExists(path + suffix)) std::rename((path + suffix).c_str(), (aside + suffix).c_str());
         }
         return aside;
@@ -69,55 +46,76 @@ std::string moveAside(const std::string& path) {
     return {};
 }
 
+std::string describeSkippedRows(const std::vector<std::string>& rows) {
+    std::string text;
+    for (size_t i = 0; i < rows.size() && i < kMostNamedRows; ++i) text += (i ? ", " : "") + rows[i];
+    if (rows.size() > kMostNamedRows) text += " and " + std::to_string(rows.size() - kMostNamedRows) + " more";
+    return text;
+}
+
 }  // namespace
 
-// One open connection with the statements the store runs.
-class SqliteKeyValueStore::Database {
+// The connection that writes the file, with the statements it runs.
+class SqliteKeyValueStore::Writer {
 public:
-    // The connection, or null with the reason in `failure`; `saved` receives the file's data.
-    static std::unique_ptr<Database> open(const std::string& path, SavedData& saved, Failure& failure) {
+    struct Failure {
+        int code = SQLITE_OK;
+        std::string problem;
+    };
+
+    // The connection, or null with the reason in `failure`. Creates the file and the
+    // tables it lacks.
+    static std::unique_ptr<Writer> open(const std::string& path, Failure& failure) {
         sqlite3* handle = nullptr;
         const int rc = sqlite3_open_v2(path.c_str(), &handle, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
-        std::unique_ptr<Database> database(new Database(handle));
+        std::unique_ptr<Writer> writer(new Writer(handle));
         if (rc != SQLITE_OK) {
             failure = {rc, handle ? sqlite3_errmsg(handle) : sqlite3_errstr(rc)};
             return nullptr;
         }
-        sqlite3_busy_timeout(handle, kBusyTimeoutMs);
-        if (!database->prepareFile(saved)) {
-            failure = database->_failure;
+        sqlite3_busy_timeout(handle, sqlite_save::kBusyTimeoutMs);
+        if (!writer->prepareFile()) {
+            failure = writer->_failure;
             return nullptr;
         }
-        return database;
+        return writer;
     }
 
-    ~Database() {
+    ~Writer() {
         for (sqlite3_stmt* statement : {_begin, _commit, _rollback, _putEntry, _putPoint}) sqlite3_finalize(statement);
         sqlite3_close(_db);
     }
 
     const Failure& failure() const { return _failure; }
 
-    bool saveChanges(const std::vector<Change>& changes) {
+    // With `durable`, the commit waits until the disk has it (an fsync), not only the
+    // system's cache.
+    bool save(const std::vector<Change>& changes, const std::vector<PointChange>& points, bool durable) {
+        if (durable && !exec("PRAGMA synchronous=FULL")) return false;
+        const bool saved = saveInOneTransaction(changes, points);
+        if (durable) sqlite3_exec(_db, "PRAGMA synchronous=NORMAL", nullptr, nullptr, nullptr);
+        return saved;
+    }
+
+private:
+    bool saveInOneTransaction(const std::vector<Change>& changes, const std::vector<PointChange>& points) {
         if (!run(_begin)) return false;
         for (const Change& change : changes) {
             bindEntry(change);
             if (!run(_putEntry)) return rollBack();
         }
+        for (const PointChange& point : points) {
+            sqlite3_bind_text(_putPoint, 1, point.item.data(), static_cast<int>(point.item.size()), SQLITE_STATIC);
+            sqlite3_bind_int(_putPoint, 2, point.value);
+            if (!run(_putPoint)) return rollBack();
+        }
         return run(_commit) || rollBack();
     }
 
-    bool savePoint(const std::string& item, int32_t value) {
-        sqlite3_bind_text(_putPoint, 1, item.data(), static_cast<int>(item.size()), SQLITE_STATIC);
-        sqlite3_bind_int(_putPoint, 2, value);
-        return run(_putPoint);
-    }
-
-private:
-    explicit Database(sqlite3* db) : _db(db) {}
+    explicit Writer(sqlite3* db) : _db(db) {}
 
     bool fail(int code) {
-        _failure = {code, sqlite3_errmsg(_db)};
+        _failure = {code, _db ? sqlite3_errmsg(_db) : sqlite3_errstr(code)};
         return false;
     }
 
@@ -139,77 +137,27 @@ private:
     }
 
     bool rollBack() {
-        if (!sqlite3_get_autocommit(_db)) run(_rollback);
+        if (!sqlite3_get_autocommit(_db)) {
+            sqlite3_step(_rollback);
+            sqlite3_reset(_rollback);
+        }
         return false;
     }
 
-    // Checks and loads the file before changing anything in it, so that a file that
-    // turns out not to be ours is moved aside exactly as it was found.
-    //
     // Small pages keep the bytes written per flush small: a flush rewrites only the
     // pages that hold its keys. (The page size only applies to a new file.)
-    bool prepareFile(SavedData& saved) {
-        return exec("PRAGMA page_size=1024") && checkIntegrity() && loadCreatingTables(saved) &&
-               exec("PRAGMA journal_mode=WAL") && exec("PRAGMA synchronous=NORMAL") &&
-               prepare("BEGIN IMMEDIATE", _begin) && prepare("COMMIT", _commit) &&
-               prepare("ROLLBACK", _rollback) &&
+    bool prepareFile() {
+        if (!(exec("PRAGMA page_size=1024") && exec("PRAGMA journal_mode=WAL") && exec("PRAGMA synchronous=NORMAL") &&
+              exec(sqlite_save::kSchema))) {
+            return false;
+        }
+        if (sqlite3_db_readonly(_db, "main") == 1) {
+            _failure = {SQLITE_READONLY, "the file is read-only"};
+            return false;
+        }
+        return prepare("BEGIN IMMEDIATE", _begin) && prepare("COMMIT", _commit) && prepare("ROLLBACK", _rollback) &&
                prepare("INSERT OR REPLACE INTO entries (key, kind, value) VALUES (?1, ?2, ?3)", _putEntry) &&
                prepare("INSERT OR REPLACE INTO points (item, value) VALUES (?1, ?2)", _putPoint);
-    }
-
-    bool checkIntegrity() {
-        sqlite3_stmt* check = nullptr;
-        if (!prepare("PRAGMA quick_check", check)) return false;
-        const int rc = sqlite3_step(check);
-        bool healthy = false;
-        if (rc != SQLITE_ROW) {
-            fail(rc);
-        } else {
-            const auto* verdict = reinterpret_cast<const char*>(sqlite3_column_text(check, 0));
-            healthy = verdict && std::string_view(verdict) == "ok";
-            if (!healthy) _failure = {SQLITE_CORRUPT, verdict ? verdict : "integrity check failed"};
-        }
-        sqlite3_finalize(check);
-        return healthy;
-    }
-
-    // Creates the tables a new file lacks and reads them, in one transaction that is
-    // rolled back when the tables are not what this store expects.
-    bool loadCreatingTables(SavedData& saved) {
-        if (!exec("BEGIN IMMEDIATE")) return false;
-        if (exec(kSchema) && load(saved) && exec("COMMIT")) return true;
-        sqlite3_exec(_db, "ROLLBACK", nullptr, nullptr, nullptr);
-        return false;
-    }
-
-    static std::string columnText(sqlite3_stmt* statement, int column) {
-        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
-        return text ? std::string(text, static_cast<size_t>(sqlite3_column_bytes(statement, column))) : std::string();
-    }
-
-    // Reads both tables; rows of a kind this store does not write are skipped.
-    bool load(SavedData& saved) {
-        sqlite3_stmt* entries = nullptr;
-        sqlite3_stmt* points = nullptr;
-        bool ok = prepare("SELECT key, kind, value FROM entries", entries) &&
-                  prepare("SELECT item, value FROM points", points);
-        int rc = SQLITE_DONE;
-        while (ok && (rc = sqlite3_step(entries)) == SQLITE_ROW) {
-            std::string key = columnText(entries, 0);
-            switch (static_cast<StoredKind>(sqlite3_column_int(entries, 1))) {
-            case StoredKind::Bool: saved.entries.emplace_back(std::move(key), sqlite3_column_int(entries, 2) != 0); break;
-            case StoredKind::Int: saved.entries.emplace_back(std::move(key), sqlite3_column_int(entries, 2)); break;
-            case StoredKind::String: saved.entries.emplace_back(std::move(key), columnText(entries, 2)); break;
-            }
-        }
-        ok = ok && (rc == SQLITE_DONE || fail(rc));
-        while (ok && (rc = sqlite3_step(points)) == SQLITE_ROW) {
-            saved.points.emplace_back(columnText(points, 0), sqlite3_column_int(points, 1));
-        }
-        ok = ok && (rc == SQLITE_DONE || fail(rc));
-        sqlite3_finalize(entries);
-        sqlite3_finalize(points);
-        return ok;
     }
 
     void bindEntry(const Change& change) {
@@ -236,60 +184,142 @@ private:
     Failure _failure;
 };
 
-SqliteKeyValueStore::SqliteKeyValueStore(std::string path) : _path(std::move(path)) { open(); }
-
-SqliteKeyValueStore::~SqliteKeyValueStore() = default;
-
-void SqliteKeyValueStore::open() {
-    SavedData saved;
-    Failure failure;
-    _database = Database::open(_path, saved, failure);
-    if (!_database && !isEnvironmentFailure(failure.code)) {
-        const std::string aside = moveAside(_path);
-        if (aside.empty()) {
-            log("key-value store: %s is damaged (%s) and cannot be moved aside; keeping changes in memory only",
-                _path.c_str(), failure.message.c_str());
-            return;
-        }
-        log("key-value store: %s is damaged (%s); moved to %s, starting empty", _path.c_str(),
-            failure.message.c_str(), aside.c_str());
-        saved = {};
-        _database = Database::open(_path, saved, failure);
+SqliteKeyValueStore::SqliteKeyValueStore(std::string path)
+    : _path(std::move(path)), _log(std::make_unique<RecentChangesLog>(_path + kRecentSuffix)) {
+    SavedState saved = readSavedState(_path);
+    load(saved);
+    // A salvaged file's rows go into the new one at once.
+    if (openWriter()) {
+        commit();
+        fold();
     }
-    if (!_database) {
-        log("key-value store: cannot open %s (%s); keeping changes in memory only", _path.c_str(),
-            failure.message.c_str());
+}
+
+SqliteKeyValueStore::~SqliteKeyValueStore() {
+    commit();
+    fold();
+}
+
+void SqliteKeyValueStore::load(SavedState& saved) {
+    switch (saved.outcome) {
+    case SavedState::Outcome::Absent:
+    case SavedState::Outcome::Healthy: break;
+    case SavedState::Outcome::Damaged: markDamaged(saved.problem); break;
+    case SavedState::Outcome::Unreadable:
+        _unreadable = true;
+        log("key-value store: cannot read %s (%s); the file is left as it is and this run keeps its changes in "
+            "memory only",
+            _path.c_str(), saved.problem.c_str());
         return;
+    }
+    // A damaged file is kept aside whole, so only what a healthy one lacks is lost.
+    if (_damaged) saved.missingTables.clear();
+    for (const std::string& table : saved.missingTables) {
+        log("key-value store: %s has no table \"%s\": %s", _path.c_str(), table.c_str(),
+            table == sqlite_save::kPointsTable ? "every point (the hearts and the charge items) starts from 0"
+                                               : "every saved key starts from its default");
+    }
+    if (!saved.skippedRows.empty()) {
+        log("key-value store: %s: %zu rows of a kind this store cannot read are left out: %s", _path.c_str(),
+            saved.skippedRows.size(), describeSkippedRows(saved.skippedRows).c_str());
     }
     for (auto& [key, entry] : saved.entries) loadEntry(std::move(key), std::move(entry));
     for (auto& [item, value] : saved.points) loadPoint(std::move(item), value);
+    // The commits since the last fold, newer than the database; without a database
+    // the log has nothing to be laid over.
+    if (saved.outcome == SavedState::Outcome::Absent) return;
+    RecentChangesLog::Contents recent = RecentChangesLog::read(_path + kRecentSuffix);
+    for (const auto& [key, entry] : recent.entries) loadEntry(key, entry);
+    for (const auto& [item, value] : recent.points) loadPoint(item, value);
+    _unfoldedEntries = std::move(recent.entries);
+    _unfoldedPoints = std::move(recent.points);
 }
 
-bool SqliteKeyValueStore::saveChanges(const std::vector<Change>& changes) {
-    if (changes.empty()) return true;
-    if (!_database) return false;
-    if (!_database->saveChanges(changes)) {
-        reportWriteFailure("a flush");
+bool SqliteKeyValueStore::openWriter(bool mayMoveAside) {
+    if (_unreadable) return false;
+    if (_damaged) {
+        const std::string aside = moveAside(_path);
+        if (aside.empty()) {
+            reportWriteFailure(_path + " is damaged (" + _damage + ") and cannot be moved aside");
+            return false;
+        }
+        _damaged = false;
+        mayMoveAside = false;
+        markEverythingUnsaved();
+        log("key-value store: %s is damaged (%s); moved to %s, a new file starts with the rows that could be read",
+            _path.c_str(), _damage.c_str(), aside.c_str());
+    }
+    Writer::Failure failure;
+    _writer = Writer::open(_path, failure);
+    // What the log holds goes into the database before the log starts again.
+    if (_writer) return fold();
+    if (mayMoveAside && !sqlite_save::isEnvironmentFailure(failure.code)) {
+        // A file that reads but will not take this store's tables is not this store's.
+        markDamaged(failure.problem);
+        return openWriter(false);
+    }
+    reportWriteFailure("cannot write " + _path + " (" + failure.problem + ")");
+    return false;
+}
+
+void SqliteKeyValueStore::markDamaged(const std::string& problem) {
+    _damaged = true;
+    _damage = problem;
+}
+
+bool SqliteKeyValueStore::saveChanges(const std::vector<Change>& changes, const std::vector<PointChange>& points) {
+    if (!_writer && !openWriter()) return false;
+    RecentChangesLog::Record record;
+    for (const Change& change : changes) record.addEntry(change.key, change.entry);
+    for (const PointChange& point : points) record.addPoint(point.item, point.value);
+    if (!_log->append(record)) {
+        reportWriteFailure("cannot write " + _log->problem());
+        // Reopening folds what the log held and starts it again, without the cut-off record.
+        _writer.reset();
         return false;
     }
+    for (const Change& change : changes) _unfoldedEntries.insert_or_assign(change.key, change.entry);
+    for (const PointChange& point : points) _unfoldedPoints.insert_or_assign(point.item, point.value);
+    if (_writeFailing) log("key-value store: %s is written again", _path.c_str());
     _writeFailing = false;
+    if (_log->size() >= kFoldAtLogBytes) fold();
     return true;
 }
 
-void SqliteKeyValueStore::savePoint(const std::string& item, int32_t value) {
-    if (!_database) return;
-    if (!_database->savePoint(item, value)) {
-        reportWriteFailure("the point \"" + item + "\"");
-        return;
+bool SqliteKeyValueStore::fold() {
+    if (!_writer) return false;
+    if (_unfoldedEntries.empty() && _unfoldedPoints.empty()) return _log->size() > 0 || _log->reset() || reportLog();
+    std::vector<Change> changes;
+    changes.reserve(_unfoldedEntries.size());
+    for (const auto& [key, entry] : _unfoldedEntries) changes.push_back({key, entry});
+    std::vector<PointChange> points;
+    points.reserve(_unfoldedPoints.size());
+    for (const auto& [item, value] : _unfoldedPoints) points.push_back({item, value});
+    if (!_writer->save(changes, points, true)) {
+        const Writer::Failure& failure = _writer->failure();
+        reportWriteFailure("cannot write " + _path + " (" + failure.problem + ")");
+        // A file that refuses this store's rows is not this store's: the next commit
+        // moves it aside and starts a new one with everything held.
+        if (!sqlite_save::isEnvironmentFailure(failure.code)) markDamaged(failure.problem);
+        // A connection whose write failed is not trusted with the next one.
+        _writer.reset();
+        return false;
     }
-    _writeFailing = false;
+    _unfoldedEntries.clear();
+    _unfoldedPoints.clear();
+    return _log->reset() || reportLog();
 }
 
-void SqliteKeyValueStore::reportWriteFailure(const std::string& what) {
+bool SqliteKeyValueStore::reportLog() {
+    reportWriteFailure("cannot write " + _log->problem());
+    _writer.reset();
+    return false;
+}
+
+void SqliteKeyValueStore::reportWriteFailure(const std::string& problem) {
     if (_writeFailing) return;
     _writeFailing = true;
-    log("key-value store: cannot save %s to %s (%s)", what.c_str(), _path.c_str(),
-        _database->failure().message.c_str());
+    log("key-value store: %s; keeping the changes in memory and trying again at the next commit", problem.c_str());
 }
 
 }  // namespace eng

@@ -1,18 +1,35 @@
 #pragma once
 // The key-value store of the game, in an SQLite database file.
 //
-// At open every entry and point is loaded into memory; reads never touch the file.
-// `flush()` writes only the keys changed since the last flush, in one transaction;
-// `setPoint` writes its row at once. The database runs in WAL mode with
-// synchronous=NORMAL: a committed flush survives the process being killed at any
-// moment, and a kill during a flush leaves the previous flush whole.
+// At open the file is first read without writing to it (SqliteSaveReader.h) and
+// everything readable is loaded into memory; reads never touch the file again. Only
+// then is it opened for writing.
+//
+// A commit appends the keys flushed since the last one, and the points set, as one
+// record to the recent-changes log beside the database (RecentChangesLog.h): a few
+// hundred bytes where a database transaction rewrites whole pages. When the log has
+// grown to kFoldAtLogBytes, when the store opens and when it is destroyed, the log's
+// records are folded into the database in one transaction that waits for the disk,
+// and the log starts again. At open the log's whole records are laid over the
+// database. The database runs in WAL mode with synchronous=NORMAL. Either way a
+// commit survives the process being killed at any moment, and a kill during a
+// commit leaves the previous one whole.
+//
+// When the file cannot be written (a read-only directory or file system, a full
+// disk, a file-size limit, a lock held too long) the store goes on with what it
+// loaded, in memory; one line is logged, and every later commit tries again with all
+// that is unsaved. A save that exists but cannot be read now is never written over
+// in that run.
 //
 // A file that is not a healthy database of this store (not SQLite, damaged pages, an
-// unknown schema) is never deleted: it is renamed to "<path>.damaged-N" (with its
-// -wal and -shm files), the store starts empty in a fresh file, and one line is
-// logged. When no file can be used at all, the store works in memory only and says
-// so in the log once. Changes that were never flushed are not saved on destruction.
+// unknown schema) is never deleted: every row that can be read is kept, the file is
+// renamed to "<path>.damaged-N" (with its -wal, -shm and log files, as they were) and
+// a fresh file starts with the rows kept. A missing table and rows the store cannot
+// take are logged once, with what was lost. Destroying the store commits what was
+// flushed and folds the log; changes that were never flushed are not saved.
 
+#include <cstddef>
+#include <map>
 #include <memory>
 #include <string>
 
@@ -20,30 +37,52 @@
 
 namespace eng {
 
+class RecentChangesLog;
+struct SavedState;
+
 class SqliteKeyValueStore final : public CachedKeyValueStore {
 public:
-    // How long an open or a flush waits for another connection's lock.
-    static constexpr int kBusyTimeoutMs = 5000;
+    // The recent-changes log beside the database: "<path>.recent".
+    static constexpr const char* kRecentSuffix = ".recent";
+    // How long the log grows before its records are folded into the database.
+    static constexpr size_t kFoldAtLogBytes = 64 * 1024;
 
     explicit SqliteKeyValueStore(std::string path);
     ~SqliteKeyValueStore() override;
 
     const std::string& getPath() const { return _path; }
-    // False when the store could not open any file and keeps changes in memory only.
-    bool isPersistent() const { return _database != nullptr; }
+    // Whether the file is open for writing now; false while changes are kept in
+    // memory only.
+    bool isPersistent() const { return _writer != nullptr; }
 
 private:
-    class Database;
+    class Writer;
 
-    bool saveChanges(const std::vector<Change>& changes) override;
-    void savePoint(const std::string& item, int32_t value) override;
-    void open();
-    // Logs the first failure of a run of failed writes, so a broken disk does not
-    // flood the log at the flush rate.
-    void reportWriteFailure(const std::string& what);
+    bool saveChanges(const std::vector<Change>& changes, const std::vector<PointChange>& points) override;
+    void load(SavedState& saved);
+    // Opens the file for writing, moving a damaged one aside first (and one that turns
+    // out not to take this store's tables, when `mayMoveAside`); false (logged once
+    // per run of failures) when the file cannot be written now.
+    bool openWriter(bool mayMoveAside = true);
+    void markDamaged(const std::string& problem);
+    // Writes everything the log holds into the database, in one durable transaction,
+    // then empties the log; false (the writer closed) when that failed.
+    bool fold();
+    // Reports the log's failure and closes the writer; false.
+    bool reportLog();
+    void reportWriteFailure(const std::string& problem);
 
     std::string _path;
-    std::unique_ptr<Database> _database;
+    std::unique_ptr<RecentChangesLog> _log;
+    std::unique_ptr<Writer> _writer;
+    // What the log holds that the database does not, as it will be folded.
+    std::map<std::string, Entry> _unfoldedEntries;
+    std::map<std::string, int32_t> _unfoldedPoints;
+    // The file at the path must be moved aside before anything is written.
+    bool _damaged = false;
+    std::string _damage;
+    // The file exists but could not be read at start: this run never writes to it.
+    bool _unreadable = false;
     bool _writeFailing = false;
 };
 

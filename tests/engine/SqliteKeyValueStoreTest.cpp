@@ -16,24 +16,13 @@
 
 #include "engine/base/LogRecorder.h"
 #include "tests/engine/ScratchDirectory.h"
+#include "tests/engine/SqliteTestSupport.h"
 
 namespace {
 
 using eng::SqliteKeyValueStore;
 
-// A second, raw connection to the database, to look at or change it behind the
-// store's back.
-class RawConnection {
-public:
-    explicit RawConnection(const std::string& path) { sqlite3_open(path.c_str(), &_db); }
-    ~RawConnection() { sqlite3_close(_db); }
-    RawConnection(const RawConnection&) = delete;
-    RawConnection& operator=(const RawConnection&) = delete;
-    int exec(const std::string& sql) { return sqlite3_exec(_db, sql.c_str(), nullptr, nullptr, nullptr); }
-
-private:
-    sqlite3* _db = nullptr;
-};
+using test::RawConnection;
 
 class SqliteKeyValueStoreTest : public ::testing::Test {
 protected:
@@ -86,18 +75,22 @@ TEST_F(SqliteKeyValueStoreTest, OnlyFlushedChangesAreSaved) {
     EXPECT_FALSE(store.find("never_flushed"));
 }
 
-TEST_F(SqliteKeyValueStoreTest, AFlushRewritesOnlyTheKeysChangedSinceTheLastOne) {
+TEST_F(SqliteKeyValueStoreTest, ACommitRewritesOnlyTheKeysFlushedSinceTheLastOne) {
     {
         SqliteKeyValueStore store(path());
         store.setStringForKey("untouched", "original");
         store.setStringForKey("changed", "original");
         store.flush();
-        // Someone else edits both rows; the store's next flush must leave "untouched" alone.
+    }
+    {
+        SqliteKeyValueStore store(path());
+        // Someone else edits both rows; the store's commits must leave "untouched" alone.
         RawConnection raw(path());
         ASSERT_EQ(raw.exec("UPDATE entries SET value = 'edited elsewhere'"), SQLITE_OK);
         store.setStringForKey("changed", "new");
         store.setStringForKey("added", "new");
         store.flush();
+        store.commit();
     }
     SqliteKeyValueStore store(path());
     EXPECT_EQ(store.getStringForKey("untouched"), "edited elsewhere");
@@ -145,14 +138,10 @@ const Damage kDamages[] = {
      }},
 };
 
-TEST_F(SqliteKeyValueStoreTest, ADamagedFileIsMovedAsideAndKeptAndTheStoreStartsEmpty) {
+TEST_F(SqliteKeyValueStoreTest, ADamagedFileIsMovedAsideAndKeptAndTheNewFileHoldsWhatCouldBeRead) {
     for (const Damage& damage : kDamages) {
         SCOPED_TRACE(damage.name);
-        {
-            SqliteKeyValueStore store(path());
-            for (int i = 0; i < 50; ++i) store.setStringForKey("key" + std::to_string(i), std::string(40, 'v'));
-            store.flush();
-        }
+        test::KnownSave().write(path());
         damage.apply(path());
         const std::string damagedBytes = test::readFile(path());
         // A copy moved aside earlier is never overwritten.
@@ -160,10 +149,14 @@ TEST_F(SqliteKeyValueStoreTest, ADamagedFileIsMovedAsideAndKeptAndTheStoreStarts
         std::ofstream(earlier) << "an earlier copy";
 
         eng::LogRecorder log;
+        std::vector<std::string> salvaged;
         {
             SqliteKeyValueStore store(path());
             EXPECT_TRUE(store.isPersistent());
-            EXPECT_TRUE(store.keys().empty());
+            salvaged = store.keys();
+            for (const std::string& key : salvaged) {
+                EXPECT_EQ(store.getStringForKey(key), test::KnownSave::value(std::stoi(key.substr(3)))) << key;
+            }
             store.setIntegerForKey("fresh", 1);
             store.flush();
         }
@@ -172,11 +165,165 @@ TEST_F(SqliteKeyValueStoreTest, ADamagedFileIsMovedAsideAndKeptAndTheStoreStarts
         EXPECT_NE(lines[0].find("damaged"), std::string::npos) << lines[0];
         EXPECT_EQ(test::readFile(earlier), "an earlier copy");
         EXPECT_TRUE(test::readFile(path() + ".damaged-2") == damagedBytes) << "the moved file was changed";
-        EXPECT_EQ(SqliteKeyValueStore(path()).getIntegerForKey("fresh"), 1);
+        SqliteKeyValueStore reopened(path());
+        EXPECT_EQ(reopened.getIntegerForKey("fresh"), 1);
+        EXPECT_EQ(reopened.keys().size(), salvaged.size() + 1);
 
         std::filesystem::remove_all(directory.path());
         std::filesystem::create_directories(directory.path());
     }
+}
+
+// Damage to one page of a save of many rows, found through the database's own page list.
+struct PageDamage {
+    const char* name;
+    const char* pageQuery;  // the page to overwrite: the first column of the first row
+    int mostEntriesLost;
+};
+
+const PageDamage kPageDamages[] = {
+    // The middle leaf, in tree order: the rows on both sides of it can still be walked to.
+    {"a leaf page of the entries",
+     "SELECT pageno FROM dbstat WHERE name = 'entries' AND pagetype = 'leaf' ORDER BY path "
+     "LIMIT 1 OFFSET (SELECT count(*) / 2 FROM dbstat WHERE name = 'entries' AND pagetype = 'leaf')",
+     40},
+    {"the root page of the entries", "SELECT rootpage FROM sqlite_schema WHERE name = 'entries'", 300},
+};
+
+TEST_F(SqliteKeyValueStoreTest, ADamagedPageCostsOnlyItsRowsAndTheIntactPointsTableIsKept) {
+    for (const PageDamage& damage : kPageDamages) {
+        SCOPED_TRACE(damage.name);
+        const test::KnownSave save{300};
+        save.write(path());
+        int page = 0;
+        {
+            RawConnection raw(path());
+            const std::vector<std::string> pages = raw.column(damage.pageQuery);
+            ASSERT_FALSE(pages.empty());
+            page = std::stoi(pages[0]);
+        }
+        overwrite(path(), static_cast<std::streamoff>(page - 1) * 1024, std::string(1024, '\x5A'));
+        const std::string damagedBytes = test::readFile(path());
+
+        eng::LogRecorder log;
+        {
+            SqliteKeyValueStore store(path());
+            EXPECT_EQ(store.getPoint("point"), test::KnownSave::kHearts);
+            EXPECT_EQ(store.getPoint("upitem02"), test::KnownSave::kChargeItems);
+            EXPECT_GE(static_cast<int>(store.keys().size()), save.keys - damage.mostEntriesLost);
+            for (const std::string& key : store.keys()) {
+                EXPECT_EQ(store.getStringForKey(key), test::KnownSave::value(std::stoi(key.substr(3)))) << key;
+            }
+        }
+        ASSERT_EQ(log.messages().size(), 1u);
+        EXPECT_NE(log.messages()[0].find("damaged"), std::string::npos);
+        EXPECT_TRUE(test::readFile(path() + ".damaged-1") == damagedBytes);
+        // What was kept is in the new file, which reads whole.
+        log.clear();
+        SqliteKeyValueStore reopened(path());
+        EXPECT_EQ(reopened.getPoint("point"), test::KnownSave::kHearts);
+        EXPECT_GE(static_cast<int>(reopened.keys().size()), save.keys - damage.mostEntriesLost);
+        EXPECT_TRUE(log.messages().empty());
+
+        std::filesystem::remove_all(directory.path());
+        std::filesystem::create_directories(directory.path());
+    }
+}
+
+TEST_F(SqliteKeyValueStoreTest, ADamagedFileLeftByAKillIsMovedAsideWithItsLogAndIndex) {
+    const std::string live = directory.file("live.db");
+    test::KnownSave().write(live);
+    {
+        // Copies of the files of a database that is still open: what a kill leaves.
+        RawConnection open(live);
+        ASSERT_EQ(open.exec("UPDATE entries SET value = 'only in the log' WHERE key = 'key001'"), SQLITE_OK);
+        for (const char* suffix : {"", "-wal", "-shm"}) {
+            std::filesystem::copy_file(live + suffix, path() + suffix);
+        }
+    }
+    ASSERT_GT(std::filesystem::file_size(path() + "-wal"), 0u);
+    overwrite(path(), 0, "not SQLite at all");
+    std::vector<std::string> before;
+    for (const char* suffix : {"", "-wal", "-shm"}) before.push_back(test::readFile(path() + suffix));
+
+    eng::LogRecorder log;
+    SqliteKeyValueStore store(path());
+    EXPECT_TRUE(store.isPersistent());
+    const char* suffixes[] = {"", "-wal", "-shm"};
+    for (size_t i = 0; i < 3; ++i) {
+        EXPECT_TRUE(test::readFile(path() + ".damaged-1" + suffixes[i]) == before[i]) << suffixes[i] << " changed";
+    }
+}
+
+TEST_F(SqliteKeyValueStoreTest, AMissingTableIsLoggedWithWhatWasLostAndTheOtherOneLoads) {
+    struct Case {
+        const char* table;
+        bool entriesKept;
+        bool pointsKept;
+    };
+    for (const Case& dropped : {Case{"points", true, false}, Case{"entries", false, true}}) {
+        SCOPED_TRACE(dropped.table);
+        test::KnownSave().write(path());
+        ASSERT_EQ(RawConnection(path()).exec(std::string("DROP TABLE ") + dropped.table), SQLITE_OK);
+
+        eng::LogRecorder log;
+        {
+            SqliteKeyValueStore store(path());
+            EXPECT_EQ(store.keys().size(), dropped.entriesKept ? 50u : 0u);
+            EXPECT_EQ(store.getPoint("point"), dropped.pointsKept ? test::KnownSave::kHearts : 0);
+            ASSERT_EQ(log.messages().size(), 1u);
+            EXPECT_NE(log.messages()[0].find(std::string("no table \"") + dropped.table + "\""), std::string::npos)
+                << log.messages()[0];
+            store.setPoint("upitem01", 4);
+            store.setStringForKey("after", "the table is back");
+            store.flush();
+        }
+        log.clear();
+        SqliteKeyValueStore reopened(path());
+        EXPECT_EQ(reopened.getPoint("upitem01"), 4);
+        EXPECT_EQ(reopened.getStringForKey("after"), "the table is back");
+        EXPECT_TRUE(log.messages().empty());
+        std::filesystem::remove(path());
+    }
+}
+
+TEST_F(SqliteKeyValueStoreTest, RowsOfAKindTheStoreCannotTakeAreNamedOnceAndLeftInTheFile) {
+    test::KnownSave().write(path());
+    {
+        RawConnection raw(path());
+        ASSERT_EQ(raw.exec("UPDATE entries SET kind = 7 WHERE key = 'key001';"
+                           "UPDATE entries SET kind = 1 WHERE key = 'key002';"
+                           "UPDATE entries SET kind = 0, value = 2.5 WHERE key = 'key003';"
+                           "INSERT INTO entries VALUES ('too_big', 1, 4294967296);"
+                           "UPDATE points SET value = 'many' WHERE item = 'upitem02'"),
+                  SQLITE_OK);
+    }
+    eng::LogRecorder log;
+    {
+        SqliteKeyValueStore store(path());
+        EXPECT_EQ(store.keys().size(), 47u);
+        EXPECT_FALSE(store.find("key001"));
+        EXPECT_FALSE(store.find("key002"));
+        EXPECT_FALSE(store.find("key003"));
+        EXPECT_EQ(store.getStringForKey("key004"), test::KnownSave::value(4));
+        EXPECT_EQ(store.getPoint("upitem02", -1), -1);
+        EXPECT_EQ(store.getPoint("point"), test::KnownSave::kHearts);
+        ASSERT_EQ(log.messages().size(), 1u);
+        const std::string line = log.messages()[0];
+        for (const char* named : {"entries \"key001\" (kind 7", "entries \"key002\" (kind 1, text value)",
+                                  "entries \"key003\" (kind 0, real value)", "entries \"too_big\"",
+                                  "points \"upitem02\" (text value)"}) {
+            EXPECT_NE(line.find(named), std::string::npos) << named << " in " << line;
+        }
+        store.setStringForKey("key004", "changed");
+        store.setStringForKey("key001", "written again");
+        store.flush();
+    }
+    RawConnection raw(path());
+    EXPECT_EQ(raw.column("SELECT kind FROM entries WHERE key = 'key001'"), std::vector<std::string>{"2"});
+    EXPECT_EQ(raw.column("SELECT value FROM entries WHERE key = 'key002'"),
+              std::vector<std::string>{test::KnownSave::value(2)});
+    EXPECT_EQ(raw.column("SELECT value FROM points WHERE item = 'upitem02'"), std::vector<std::string>{"many"});
 }
 
 TEST_F(SqliteKeyValueStoreTest, WithoutAUsableFileTheStoreWorksInMemoryAndSaysSo) {
@@ -185,12 +332,13 @@ TEST_F(SqliteKeyValueStoreTest, WithoutAUsableFileTheStoreWorksInMemoryAndSaysSo
     EXPECT_FALSE(store.isPersistent());
     store.setIntegerForKey("a", 1);
     store.flush();
+    store.commit();
     store.setPoint("point", 3);
     EXPECT_EQ(store.getIntegerForKey("a"), 1);
     EXPECT_EQ(store.getPoint("point"), 3);
-    EXPECT_TRUE(store.hasUnflushedChanges());
+    EXPECT_TRUE(store.hasUncommittedChanges());
     ASSERT_EQ(log.messages().size(), 1u);
-    EXPECT_NE(log.messages()[0].find("memory only"), std::string::npos);
+    EXPECT_NE(log.messages()[0].find("in memory"), std::string::npos);
 }
 
 TEST_F(SqliteKeyValueStoreTest, OpenAndFlushWaitForAnotherWritersLock) {
@@ -206,7 +354,8 @@ TEST_F(SqliteKeyValueStoreTest, OpenAndFlushWaitForAnotherWritersLock) {
         SqliteKeyValueStore store(path());
         store.setIntegerForKey("a", 1);
         store.flush();
-        EXPECT_FALSE(store.hasUnflushedChanges());
+        EXPECT_TRUE(store.commit());
+        EXPECT_FALSE(store.hasUncommittedChanges());
         EXPECT_TRUE(log.messages().empty());
     }
     release.join();
@@ -236,14 +385,16 @@ void runAndKill(Body body, int readyAfter) {
     EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
 }
 
-TEST_F(SqliteKeyValueStoreTest, AProcessKilledBetweenTwoFlushesKeepsTheFirst) {
+TEST_F(SqliteKeyValueStoreTest, AProcessKilledBetweenTwoCommitsKeepsTheFirst) {
     runAndKill(
         [this](int ready) {
             SqliteKeyValueStore store(path());
             store.setStringForKey("current_count", "100");
             store.setIntegerForKey("tap_count", 1);
             store.flush();
+            store.commit();
             store.setStringForKey("current_count", "200");
+            store.flush();
             store.setBoolForKey("unflushed", true);
             if (write(ready, "x", 1) != 1) _exit(1);
             pause();
@@ -255,9 +406,9 @@ TEST_F(SqliteKeyValueStoreTest, AProcessKilledBetweenTwoFlushesKeepsTheFirst) {
     EXPECT_FALSE(store.find("unflushed"));
 }
 
-TEST_F(SqliteKeyValueStoreTest, AProcessKilledWhileFlushingLeavesOneWholeFlush) {
+TEST_F(SqliteKeyValueStoreTest, AProcessKilledWhileCommittingLeavesOneWholeCommit) {
     constexpr int kKeys = 12;
-    int confirmed = 0;  // the last generation the child reported as flushed
+    int confirmed = 0;  // the last generation the child reported as committed
     for (int round = 0; round < 5; ++round) {
         SCOPED_TRACE(round);
         runAndKill(
@@ -269,6 +420,7 @@ TEST_F(SqliteKeyValueStoreTest, AProcessKilledWhileFlushingLeavesOneWholeFlush) 
                     }
                     store.setIntegerForKey("generation", generation);
                     store.flush();
+                    store.commit();
                     if (write(ready, "x", 1) != 1) _exit(1);
                 }
             },

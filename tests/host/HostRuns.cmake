@@ -18,6 +18,8 @@ add_test(NAME host.run.same_seed_same_output
                  ${PROJECT_SOURCE_DIR}/hosts/demo.script)
 add_test(NAME host.run.bad_line_leaves_the_save
          COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/host/bad_line_leaves_the_save.sh $<TARGET_FILE:emberfox>)
+add_test(NAME host.run.size_limit_keeps_the_save
+         COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/host/size_limit_keeps_the_save.sh $<TARGET_FILE:emberfox>)
 add_test(NAME host.run.relative_folders
          COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/host/relative_folders.sh $<TARGET_FILE:emberfox> ${PROJECT_SOURCE_DIR})
 add_test(NAME host.run.window_under_xvfb
