@@ -1,7 +1,7 @@
 #include "tools/screencheck/ScreenStates.h"
 
-#include <cstdint>
 #include <algorithm>
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 
