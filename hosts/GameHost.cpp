@@ -70,16 +70,14 @@ void GameHost::stepFrame() {
 void GameHost::enterBackground() {
     if (!_launched || _inBackground) return;
     _inBackground = true;
-    eng::Application::getInstance()->onEnterBackground();
-    // The app may be killed at any time in the background: what it saved goes to disk now.
-    _engine->getStoreCommitter().commitNow();
+    _engine->enterBackground();
     _activity->logBookedNotifications();
 }
 
 void GameHost::enterForeground() {
     if (!_inBackground) return;
     _inBackground = false;
-    eng::Application::getInstance()->onEnterForeground();
+    _engine->enterForeground();
 }
 
 void GameHost::resizeScreen(const eng::Size& frameSize) {

@@ -1,6 +1,7 @@
 #include "engine/core/Engine.h"
 
 #include "engine/audio/NullAudio.h"
+#include "engine/core/Application.h"
 #include "engine/core/Scene.h"
 #include "engine/core/View.h"
 #include "engine/java/JavaRegistry.h"
@@ -47,6 +48,15 @@ Engine::~Engine() {
 }
 
 Engine* Engine::current() { return currentEngine; }
+
+void Engine::enterBackground() {
+    if (Application* application = Application::getInstance()) application->onEnterBackground();
+    _storeCommitter.commitNow();
+}
+
+void Engine::enterForeground() {
+    if (Application* application = Application::getInstance()) application->onEnterForeground();
+}
 
 // The accessors of the platform services owned by the engine.
 KeyValueStore* KeyValueStore::getInstance() {

@@ -59,6 +59,13 @@ public:
 
     static Engine* current();
 
+    // The app goes to the background: the application's pause handler, then what the
+    // game flushed reaches the disk at once (a backgrounded app may be killed without
+    // warning). Every host calls these two instead of the handlers themselves.
+    void enterBackground();
+    // The app comes back: the application's resume handler.
+    void enterForeground();
+
     Director& getDirector() { return _director; }
     Scheduler& getScheduler() { return _scheduler; }
     ActionManager& getActionManager() { return _actionManager; }
@@ -70,8 +77,8 @@ public:
     AnimationCache& getAnimationCache() { return _animationCache; }
     FontCache& getFontCache() { return _fontCache; }
     KeyValueStore* getKeyValueStore() { return _keyValueStore.get(); }
-    // When the store's flushed changes are committed; the host asks it to commit at the
-    // app's pause and before a termination signal ends the process.
+    // When the store's flushed changes are committed; the host asks it to commit before a
+    // termination signal ends the process.
     StoreCommitter& getStoreCommitter() { return _storeCommitter; }
     WallClock& getWallClock() { return *_wallClock; }
     Random& getRandom() { return *_random; }

@@ -105,17 +105,17 @@ void JavaHost::touch(EventTouch::EventCode code, int id, float x, float y) {
 }
 
 void JavaHost::pause() {
-    Application* application = engineFor("pause") ? Application::getInstance() : nullptr;
-    if (!application || _inBackground) return;
+    Engine* engine = engineFor("pause");
+    if (!engine || _inBackground) return;
     _inBackground = true;
-    application->onEnterBackground();
+    engine->enterBackground();
 }
 
 void JavaHost::resume() {
-    Application* application = engineFor("resume") ? Application::getInstance() : nullptr;
-    if (!application || !_inBackground) return;
+    Engine* engine = engineFor("resume");
+    if (!engine || !_inBackground) return;
     _inBackground = false;
-    application->onEnterForeground();
+    engine->enterForeground();
 }
 
 }  // namespace eng

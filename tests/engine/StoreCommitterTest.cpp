@@ -104,7 +104,7 @@ TEST_F(StoreCommitterTest, AScenesChangeAPauseAPointAndQuittingCommitAtOnce) {
              e.director().replaceScene(Scene::create().get());
              e.step();
          }},
-        {"the pause", [](TestEngine& e) { e.engine().getStoreCommitter().commitNow(); }},
+        {"the pause", [](TestEngine& e) { e.engine().enterBackground(); }},
         {"a point", [](TestEngine& e) { e.store().setPoint("point", 7); }},
     };
     int value = 100;

@@ -173,11 +173,11 @@ void GameHarness::writeServerSettings(const std::function<void(eng::ValueMap& tr
     files.writeStringToFile(eng::writePlist(eng::Value(std::move(tree))), files.getWritablePath() + Settings::kServerFileName);
 }
 
-void GameHarness::background() { eng::Application::getInstance()->onEnterBackground(); }
+void GameHarness::background() { _engine.engine().enterBackground(); }
 
 void GameHarness::foreground(int64_t awaySeconds) {
     _engine.wallClock().advance(awaySeconds);
-    eng::Application::getInstance()->onEnterForeground();
+    _engine.engine().enterForeground();
 }
 
 Common* GameHarness::runningLayer() const {
