@@ -169,29 +169,34 @@ TEST(TextFit, EachCheckCatchesItsSeededFaultByName) {
 }
 
 TEST(TextFit, TextsAndPicturesThatFitRaiseNothing) {
-    Stage stage;
-    // A two-line text broken where Japanese text may break, a price and a count line
-    // beside each other, and a heading; every one inside the panel.
-    stage.add("text", "扉を開けて中へ進もう！", {200, 230}, 200, true);
-    stage.add("price", "必要：1,234匹", {100, 100});
-    stage.add("count", "いま4個", {300, 100});
-    stage.add("heading", "なかまの成長", {200, 40}, 400);
-    // Hidden and transparent labels are not looked at.
-    stage.add("hidden", "必要：9,223,372,036,854,775,807匹", {200, 150})->setVisible(false);
-    stage.add("faded", "必要：9,223,372,036,854,775,807匹", {200, 150})->setOpacity(0);
-    // A picture under a label, and one above the labels but beside their letters.
-    stage.picture("backdrop", "backdrop.png", eng::Size(120, 40), {100, 100})->setLocalZOrder(-1);
-    stage.picture("beside", "beside.png", eng::Size(40, 40), {220, 100});
-    // A veil that dims a painted caption evenly.
-    eng::Sprite* button = captionedButton(stage);
-    stage.picture("veil", "veil.png", eng::Size(200, 60), {100, 30}, 255, button, 190);
-    EXPECT_EQ(stage.found(), std::vector<std::string>{});
+    // One game at a time: each stage boots its own.
+    {
+        Stage stage;
+        // A two-line text broken where Japanese text may break, a price and a count line
+        // beside each other, and a heading; every one inside the panel.
+        stage.add("text", "扉を開けて中へ進もう！", {200, 230}, 200, true);
+        stage.add("price", "必要：1,234匹", {100, 100});
+        stage.add("count", "いま4個", {300, 100});
+        stage.add("heading", "なかまの成長", {200, 40}, 400);
+        // Hidden and transparent labels are not looked at.
+        stage.add("hidden", "必要：9,223,372,036,854,775,807匹", {200, 150})->setVisible(false);
+        stage.add("faded", "必要：9,223,372,036,854,775,807匹", {200, 150})->setOpacity(0);
+        // A picture under a label, and one above the labels but beside their letters.
+        stage.picture("backdrop", "backdrop.png", eng::Size(120, 40), {100, 100})->setLocalZOrder(-1);
+        stage.picture("beside", "beside.png", eng::Size(40, 40), {220, 100});
+        // A veil that dims a painted caption evenly.
+        eng::Sprite* button = captionedButton(stage);
+        stage.picture("veil", "veil.png", eng::Size(200, 60), {100, 30}, 255, button, 190);
+        EXPECT_EQ(stage.found(), std::vector<std::string>{});
+    }
 
-    // An opaque lock on a button hides its caption whole, and a label may lie on the lock.
-    Stage locked;
-    locked.picture("lock", "lock.png", eng::Size(200, 60), {100, 30}, 255, captionedButton(locked));
-    locked.add("price", "20", {200, 150});
-    EXPECT_EQ(locked.found(), std::vector<std::string>{});
+    {
+        // An opaque lock on a button hides its caption whole, and a label may lie on the lock.
+        Stage locked;
+        locked.picture("lock", "lock.png", eng::Size(200, 60), {100, 30}, 255, captionedButton(locked));
+        locked.add("price", "20", {200, 150});
+        EXPECT_EQ(locked.found(), std::vector<std::string>{});
+    }
 }
 
 TEST(TextFit, AListMayRunPastTheDesignAreaButNotPastItsSides) {
