@@ -131,6 +131,12 @@ std::optional<BMFontDescription> parseBMFont(std::string_view text, std::string*
                 return badField(line.tag(), bad);
             }
             font.chars.push_back(c);
+        } else if (line.tag() == "chars" || line.tag() == "kernings") {
+            // A count that does not read declares nothing.
+            int count = 0;
+            if (line.readNumbers({{"count", &count}}, bad)) {
+                (line.tag() == "chars" ? font.declaredCharCount : font.declaredKerningCount) = count;
+            }
         } else if (line.tag() == "kerning") {
             BMFontDescription::Kerning k;
             if (!line.readNumbers({{"first", &k.first}, {"second", &k.second}, {"amount", &k.amount}}, bad)) {

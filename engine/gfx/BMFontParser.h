@@ -8,8 +8,10 @@
 //   kerning first=65 second=86 amount=-2
 //
 // "common" with its lineHeight, at least one page, and every field of a char and a
-// kerning line shown above (chnl aside) are required, as whole numbers; any other
-// tag or key is ignored. Whether a glyph lies on its page is for the loader to check.
+// kerning line shown above (chnl aside) are required, as whole numbers. The counts
+// that "chars count=N" and "kernings count=N" declare are kept when given (a copy
+// cut short declares more than it holds); any other tag or key is ignored. Whether
+// a glyph lies on its page is for the loader to check.
 
 #include <map>
 #include <optional>
@@ -41,6 +43,9 @@ struct BMFontDescription {
     std::map<int, std::string> pageFiles;  // by page id, relative to the .fnt's folder
     std::vector<Char> chars;
     std::vector<Kerning> kernings;
+    // What the "chars" and "kernings" lines declare; nothing without such a line.
+    std::optional<int> declaredCharCount;
+    std::optional<int> declaredKerningCount;
 };
 
 // The font in `text`; nothing when it is malformed, and then `error` (when given)

@@ -81,7 +81,10 @@ HttpOutcome CurlTransport::perform(const HttpTransfer& transfer, std::stop_token
     }
     std::unique_ptr<curl_slist, HeaderListDeleter> headers(headerList);
 
-    BodySink sink{outcome.body, _limits.maxBodyBytes};
+    // The request's own cap, when it has one below the transport's.
+    const size_t cap =
+        transfer.maxBodyBytes != 0 ? std::min(transfer.maxBodyBytes, _limits.maxBodyBytes) : _limits.maxBodyBytes;
+    BodySink sink{outcome.body, cap};
     char errorText[CURL_ERROR_SIZE] = {};
 
     curl_easy_setopt(easy, CURLOPT_URL, transfer.url.c_str());
@@ -96,7 +99,7 @@ HttpOutcome CurlTransport::perform(const HttpTransfer& transfer, std::stop_token
     curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
     curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(_limits.connectTimeout.count()));
     curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(_limits.totalTimeout.count()));
-    curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(_limits.maxBodyBytes));
+    curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(cap));
     curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, appendBody);
     curl_easy_setopt(easy, CURLOPT_WRITEDATA, &sink);
     curl_easy_setopt(easy, CURLOPT_NOPROGRESS, 0L);
@@ -120,7 +123,7 @@ HttpOutcome CurlTransport::perform(const HttpTransfer& transfer, std::stop_token
     }
     outcome.body.clear();
     if (sink.overflowed || result == CURLE_FILESIZE_EXCEEDED) {
-        outcome.error = formatString("the reply is larger than %zu bytes", _limits.maxBodyBytes);
+        outcome.error = formatString("the reply is larger than %zu bytes", cap);
     } else if (stop.stop_requested()) {
         outcome.error = "cancelled";
     } else {

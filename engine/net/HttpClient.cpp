@@ -13,7 +13,8 @@ HttpClient::~HttpClient() {
 
 void HttpClient::send(RefPtr<HttpRequest> request) {
     if (!request) return;
-    HttpTransfer transfer{request->getUrl(), request->getHeaders(), request->getUserName(), request->getPassword()};
+    HttpTransfer transfer{request->getUrl(), request->getHeaders(), request->getUserName(), request->getPassword(),
+                          request->getMaxBodyBytes()};
     {
         std::lock_guard lock(_mutex);
         _jobs.push_back(Job{std::move(request), std::move(transfer)});
@@ -43,9 +44,12 @@ void HttpClient::run(std::stop_token stop) {
             _jobs.push_front(std::move(job));
             return;
         }
+        RefPtr<HttpResponse> reply = makeRef<HttpResponse>(std::move(job.request), std::move(outcome));
+        // The request's own work on its reply, here, before the game thread hears of it.
+        if (const auto& step = reply->getHttpRequest()->getWorkerStep()) step(*reply);
         {
             std::lock_guard lock(_mutex);
-            _replies.push_back(makeRef<HttpResponse>(std::move(job.request), std::move(outcome)));
+            _replies.push_back(std::move(reply));
         }
         // One delivery per reply, posted in the order the replies were stored.
         _queue.post([this, alive = _alive] {

@@ -2,13 +2,14 @@
 // Sends HTTP requests without blocking the game.
 //
 // `send` returns at once. One worker thread performs the requests, in the order
-// they were sent, through the transport; each reply is handed to the game-thread
-// queue, so the request's callback runs on the game thread when the frame loop
-// drains that queue, never inside `send`. Destroying the client abandons the
-// transfer in progress, the requests still waiting and the replies not yet
-// delivered, and releases them on the destroying thread: no callback runs after
-// the client is gone, and the worker never drops the last reference to a request
-// (whose callback may hold game objects). The queue must outlive the client.
+// they were sent, through the transport; a request's worker step runs there right
+// after its transfer, then the reply is handed to the game-thread queue, so the
+// request's callback runs on the game thread when the frame loop drains that
+// queue, never inside `send`. Destroying the client abandons the transfer in
+// progress, the requests still waiting and the replies not yet delivered, and
+// releases them on the destroying thread: no callback runs after the client is
+// gone, and the worker never drops the last reference to a request (whose
+// callback may hold game objects). The queue must outlive the client.
 
 #include "engine/base/Ref.h"
 #include "engine/net/HttpRequest.h"

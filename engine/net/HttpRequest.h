@@ -10,6 +10,7 @@
 
 #include "engine/base/Ref.h"
 
+#include <cstddef>
 #include <functional>
 #include <string>
 #include <vector>
@@ -46,6 +47,20 @@ public:
     void setResponseCallback(ResponseCallback callback) { _callback = std::move(callback); }
     const ResponseCallback& getResponseCallback() const { return _callback; }
 
+    // Runs on the client's worker thread once the reply (or the failure) is in,
+    // before the response callback is queued for the game thread: for work on the
+    // reply too slow for a frame, such as parsing a large body. It must touch nothing
+    // the game thread uses; what it makes reaches the response callback through
+    // state the two callbacks share.
+    using WorkerStep = std::function<void(const HttpResponse&)>;
+    void setWorkerStep(WorkerStep step) { _workerStep = std::move(step); }
+    const WorkerStep& getWorkerStep() const { return _workerStep; }
+
+    // The largest body taken: a longer reply fails the request. 0 (the default)
+    // leaves the transport's own cap, which also bounds a larger value.
+    void setMaxBodyBytes(size_t bytes) { _maxBodyBytes = bytes; }
+    size_t getMaxBodyBytes() const { return _maxBodyBytes; }
+
     // Free text for the caller, to tell its requests apart in a shared callback.
     void setTag(std::string tag) { _tag = std::move(tag); }
     const std::string& getTag() const { return _tag; }
@@ -57,6 +72,8 @@ private:
     std::string _userName;
     std::string _password;
     ResponseCallback _callback;
+    WorkerStep _workerStep;
+    size_t _maxBodyBytes = 0;
     std::string _tag;
 };
 

@@ -3,6 +3,7 @@
 // what came back. The client runs it on its worker thread; `CurlTransport` is the
 // real one, tests may put a scripted one in its place.
 
+#include <cstddef>
 #include <stop_token>
 #include <string>
 #include <vector>
@@ -15,6 +16,9 @@ struct HttpTransfer {
     std::vector<std::string> headers;
     std::string userName;
     std::string password;
+    // The largest body the request takes (a longer one fails the transfer); 0 leaves
+    // the transport's own cap.
+    size_t maxBodyBytes = 0;
 };
 
 // What happened.

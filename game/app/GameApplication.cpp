@@ -1,5 +1,7 @@
 #include "game/app/GameApplication.h"
 
+#include <algorithm>
+
 #include "engine/base/Log.h"
 #include "engine/core/Director.h"
 #include "engine/core/Scene.h"
@@ -103,7 +105,9 @@ void GameApplication::initAds(eng::Vec2, float, float) {}
 
 void GameApplication::localNotificationCancel() {
     const eng::ValueMap notice = Settings::getMap(getSettings(), "notice");
-    for (int tag = kLocalNoticeFirstRaid; tag <= Settings::getInt(notice, "local_notice_count"); ++tag) {
+    // The raid warnings the pause handler books are tags 1 to 3; no other tag can be pending.
+    const int lastTag = std::min(Settings::getInt(notice, "local_notice_count"), int{kLocalNoticeLastRaid});
+    for (int tag = kLocalNoticeFirstRaid; tag <= lastTag; ++tag) {
         LocalNotification::cancel(tag);
     }
     LocalNotification::cancel(kLocalNoticeDailyReminder);

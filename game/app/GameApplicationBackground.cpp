@@ -64,7 +64,8 @@ void GameApplication::raidNoticeSchedule(const eng::ValueMap& notice) {
     // The first raid comes two intervals after the pause, every further one an
     // interval and the gap after the one before.
     int64_t arrival = RaidRules::drawDelaySeconds(span, fixedPart);
-    for (int raid = 1; raid <= Settings::getInt(notice, "background-raid_count"); ++raid) {
+    const int raids = RaidRules::backgroundRaidCount(Settings::getInt(notice, "background-raid_count"));
+    for (int raid = 1; raid <= raids; ++raid) {
         const int shields = kv.getIntegerForKey(SaveData::kDefenseCount, 0);
         arrival += RaidRules::drawDelaySeconds(span, fixedPart);
         const int32_t stored = GameClock::toStored(arrival);

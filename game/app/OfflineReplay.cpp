@@ -10,11 +10,11 @@
 #include <string>
 
 #include "engine/base/Log.h"
-#include "engine/platform/FileUtils.h"
 #include "engine/platform/KeyValueStore.h"
 #include "game/app/GameApplication.h"
 #include "game/app/GameClock.h"
 #include "game/app/SaveData.h"
+#include "game/common/ProductionRules.h"
 #include "game/common/RaidRules.h"
 #include "game/common/Settings.h"
 
@@ -40,11 +40,7 @@ double offlineRate(const eng::KeyValueStore& kv) {
     const int boost = kv.getIntegerForKey(SaveData::kIsBoost, 0);
     if (boost != 0) {
         // The shipped multiplier, whatever a server copy of the settings says.
-        const eng::ValueMap asset = eng::FileUtils::getInstance()->getValueMapFromFile(Settings::kAssetFileName);
-        double multiplier = Settings::getDouble(asset, "item/boost/" + std::to_string(boost) + "/effect_mag");
-        // A missing multiplier, or one not above 0, would write inf or nan into the counts.
-        if (!(multiplier > 0)) multiplier = 1;
-        production *= static_cast<float>(1 / multiplier);
+        production *= static_cast<float>(1 / ProductionRules::boostMultiplier(Settings::loadAsset(), boost));
     }
     return production * static_cast<double>(kOfflineRateFactor);
 }
@@ -95,15 +91,18 @@ private:
     // With raids removed no raid comes, whatever times an earlier pause left.
     int raidsToSettle() const {
         if (_kv.getBoolForKey(SaveData::kEnemyDelete, false)) return 0;
-        return Settings::getInt(_settings, "notice/background-raid_count");
+        return RaidRules::backgroundRaidCount(Settings::getInt(_settings, "notice/background-raid_count"));
     }
 
     // Settles raid number `raid` of the time away; false when it had not come by
-    // the return, which ends the replay.
+    // the return, which ends the replay. A raid whose arrival the pause did not
+    // store (the settings asked for more raids since), or that would arrive before
+    // the one settled last, is none of this time away's and is not settled.
     bool settle(int raid) {
         const double rate = offlineRate(_kv);
-        const int64_t arrival = _kv.getIntegerForKey(SaveData::raidNoticeTimeKey(raid), 0);
-        if (_timeAway <= arrival) {
+        const std::string arrivalKey = SaveData::raidNoticeTimeKey(raid);
+        const int64_t arrival = _kv.getIntegerForKey(arrivalKey, 0);
+        if (_timeAway <= arrival || !_kv.find(arrivalKey) || arrival < _settledUntil) {
             const int64_t rest = _timeAway - _settledUntil;
             creditProduction(rate * static_cast<double>(rest));
             _kv.flush();
@@ -151,7 +150,7 @@ private:
 
     // Takes `losses` offline losses from the count the raid found and records them.
     double takeLosses(int raidNumber, double countAtArrival, int losses) {
-        const double share = static_cast<double>(Settings::getFloat(_settings, "common/RAID_BACK_ATTACK_MAG"));
+        const double share = RaidRules::countShare(Settings::getFloat(_settings, "common/RAID_BACK_ATTACK_MAG"));
         const double loss = offlineLoss(countAtArrival, share, losses);
         const double lostBefore = SaveData::getCountValue(_kv, SaveData::kRaidLostTotalCount);
         SaveData::setCountFromDouble(_kv, SaveData::kCurrentCount, countAtArrival - loss);
@@ -163,7 +162,8 @@ private:
     // The raid goes on in the scene, with the attacks it has not made yet.
     void leaveRunning(int attacksMade) {
         _kv.setIntegerForKey(SaveData::kRaidSchedule, GameClock::toStored(GameClock::now()));
-        _kv.setIntegerForKey(SaveData::kRaidAttack, Settings::getInt(_settings, "common/RAID_ATTACK") - attacksMade);
+        _kv.setIntegerForKey(SaveData::kRaidAttack,
+                             RaidRules::attacksLeftAfter(Settings::getInt(_settings, "common/RAID_ATTACK"), attacksMade));
         _kv.setBoolForKey(SaveData::kRaidNow, true);
     }
 

@@ -1,5 +1,6 @@
 #include "game/app/SaveData.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -33,7 +34,11 @@ int64_t countIntegerPart(std::string_view text) { return eng::parseLeadingIntege
 
 std::string countTextFromDouble(double value) { return countTextFromLongDouble(value); }
 
-std::string countTextFromLongDouble(long double value) { return eng::formatString("%Lf", value); }
+std::string countTextFromLongDouble(long double value) {
+    if (std::isnan(value)) value = 0;
+    value = std::clamp<long double>(value, kLowest, kHighest);
+    return eng::formatString("%Lf", value);
+}
 
 std::string countTextFromInteger(int64_t value) { return std::to_string(value); }
 
@@ -72,6 +77,13 @@ int64_t truncateToInt64(double value) {
     if (value >= kTwoToThe63) return kHighest;
     if (value < -kTwoToThe63) return kLowest;
     return static_cast<int64_t>(value);
+}
+
+int32_t truncateToInt32(double value) {
+    if (std::isnan(value)) return 0;
+    constexpr double kLowest32 = std::numeric_limits<int32_t>::min();
+    constexpr double kHighest32 = std::numeric_limits<int32_t>::max();
+    return static_cast<int32_t>(std::clamp(value, kLowest32, kHighest32));
 }
 
 }  // namespace SaveData

@@ -87,7 +87,8 @@ std::string upItemName(int itemNumber);  // "upitem%02d", charge items 01..04
 // What a never-written "raid_datetime_%02d" reads as.
 inline constexpr char kNoRaidDatetime[] = "00/00 00:00";
 
-// Count text. An empty or non-numeric text reads as 0.
+// Count text. An empty or non-numeric text reads as 0. A count is written finite:
+// beyond the 64-bit limits it is the nearest limit, and NaN is written as 0.
 double countValue(std::string_view text);
 int64_t countIntegerPart(std::string_view text);
 std::string countTextFromDouble(double value);    // "%Lf": six decimals, no grouping, no exponent
@@ -105,5 +106,7 @@ int64_t saturatingAdd(int64_t a, int64_t b);
 int64_t saturatingSubtract(int64_t a, int64_t b);
 // The double truncated toward zero, saturated at the 64-bit limits; NaN gives 0.
 int64_t truncateToInt64(double value);
+// The same at the 32-bit limits, for the settings numbers that become ints.
+int32_t truncateToInt32(double value);
 
 }  // namespace SaveData

@@ -76,12 +76,12 @@ void postWhileCurrent(int sceneId, const char* name) {
 
 std::string countText(const eng::KeyValueStore& store, const eng::ValueMap& settings) {
     return Common::numberFormat(SaveData::getCountIntegerPart(store, SaveData::kCurrentCount),
-                                Settings::getString(settings, "common/unit"));
+                                Settings::getUnitWord(settings, "common/unit"));
 }
 
 std::string productionText(const eng::KeyValueStore& store, const eng::ValueMap& settings) {
     return Common::numberFormatDouble(SaveData::getCountValue(store, SaveData::kFecundity),
-                                      Settings::getString(settings, "common/unit_power")) +
+                                      Settings::getUnitWord(settings, "common/unit_power")) +
            "/秒";
 }
 

@@ -97,11 +97,13 @@ void Common::restoreRaid() {
         return;
     }
     // What is left of the stored delay, so that leaving and coming back does not
-    // lengthen the wait.
+    // lengthen the wait. A timer never armed, or cleared by the pause, gets a fresh
+    // delay: counted from 1970 it would start a raid at once.
     const int64_t now = GameClock::now();
     const int64_t armedAt = keyValueStore->getIntegerForKey(SaveData::kRaidSchedule, 0);
     const int64_t delay = keyValueStore->getIntegerForKey(SaveData::kRaidScheduleTime, 0);
-    const int32_t remaining = GameClock::toStored(delay + (armedAt - now));
+    const int32_t remaining = armedAt == 0 ? SaveData::truncateToInt32(nextRaidDelay())
+                                           : GameClock::toStored(delay + (armedAt - now));
     scheduleOnce(kAddEnemyTimer, [this](float dt) { addEnemy(dt); }, static_cast<float>(remaining));
     keyValueStore->setIntegerForKey(SaveData::kRaidSchedule, GameClock::toStored(now));
     keyValueStore->setIntegerForKey(SaveData::kRaidScheduleTime, remaining);

@@ -151,6 +151,13 @@ public:
     // Spends `amount` from the current count; false (and nothing stored) when the
     // count is too small or the amount is negative.
     bool subtractCurrentCount(long long amount);
+    // Whether `price` (in the count or in hearts) can be paid at all: a price of 0
+    // or less, a price text that does not parse among them, refuses the purchase,
+    // which would otherwise be free or pay the player.
+    static bool isPayablePrice(long long price) { return price > 0; }
+    // A purchase paid with the count: false, and nothing taken, when the price is
+    // not payable or the count too small.
+    bool payCountPrice(long long price);
     // Ends the run and starts the next one with a higher production level.
     void reincarnation();
 

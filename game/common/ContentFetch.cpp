@@ -9,11 +9,13 @@
 // as https.
 //
 // A file is replaced only by a successful reply whose body is longer than the
-// file's threshold and reads as a file of its kind (a property list with a
-// dictionary at its root; a bitmap font description; a PNG picture), and it is
-// written through a temporary file and a rename, so the file in place stays whole
-// whatever the network brings. The replies are handled on the game thread and hold
-// nothing of the scene that asked, which may be gone by then.
+// file's threshold and makes a file the game can use: a settings tree of the shape
+// the game needs (SettingsShape.h); a font description that holds every character
+// it declares and names "newest_font.png" as its one page; a PNG picture that
+// decodes within 4096 x 4096. It is written through a temporary file and a rename,
+// so the file in place stays whole whatever the network brings. The replies are
+// handled on the game thread and hold nothing of the scene that asked, which may
+// be gone by then.
 
 #include <cstddef>
 #include <cstdint>
@@ -30,7 +32,9 @@
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/Plist.h"
 #include "game/common/Common.h"
+#include "game/common/NewestFont.h"
 #include "game/common/Settings.h"
+#include "game/common/SettingsShape.h"
 
 namespace {
 
@@ -41,13 +45,25 @@ std::string_view asText(const std::vector<char>& body) { return {body.data(), bo
 
 bool isSettingsTree(const std::vector<char>& body) {
     const std::optional<eng::Value> root = eng::parsePlist(asText(body));
-    return root && root->getType() == eng::Value::Type::Map;
+    return root && root->getType() == eng::Value::Type::Map && !SettingsShape::firstProblem(root->asValueMap());
 }
 
-bool isBitmapFont(const std::vector<char>& body) { return eng::parseBMFont(asText(body)).has_value(); }
+bool isBitmapFont(const std::vector<char>& body) {
+    const std::optional<eng::BMFontDescription> font = eng::parseBMFont(asText(body));
+    if (!font || !font->declaredCharCount) return false;
+    const bool whole = font->chars.size() == static_cast<size_t>(*font->declaredCharCount) &&
+                       font->kernings.size() == static_cast<size_t>(font->declaredKerningCount.value_or(0));
+    return whole && font->pageFiles.size() == 1 && font->pageFiles.begin()->second == NewestFont::kPictureFile;
+}
+
+// The largest font picture the game takes, on either side.
+constexpr int kLargestPictureSide = 4096;
 
 bool isPicture(const std::vector<char>& body) {
     const std::span<const uint8_t> bytes(reinterpret_cast<const uint8_t*>(body.data()), body.size());
+    // The declared size is read before anything is decoded.
+    const std::optional<eng::Image::Dimensions> size = eng::Image::readPngDimensions(bytes);
+    if (!size || size->width > kLargestPictureSide || size->height > kLargestPictureSide) return false;
     return eng::Image::decode(bytes).has_value();
 }
 
@@ -57,14 +73,14 @@ struct FetchedFile {
     size_t storedAbove;  // a body of this many bytes or fewer is not stored
     const char* succeededLog;
     const char* failedLog;
-    bool (*reads)(const std::vector<char>& body);  // whether the body is a file of this kind
+    bool (*usable)(const std::vector<char>& body);  // whether the game can use the body as this file
 };
 
-constexpr FetchedFile kSettingsTree{"settings_server.plist", 50'000, "Load Plist succeed.", "Load Plist failure.",
+constexpr FetchedFile kSettingsTree{Settings::kServerFileName, 50'000, "Load Plist succeed.", "Load Plist failure.",
                                     isSettingsTree};
-constexpr FetchedFile kFontDescription{"newest_font.fnt", 10'000, "Load Font succeed", "Load Font failure.",
+constexpr FetchedFile kFontDescription{NewestFont::kDescriptionFile, 10'000, "Load Font succeed", "Load Font failure.",
                                        isBitmapFont};
-constexpr FetchedFile kFontPicture{"newest_font.png", 10'000, "Load fontPng succeed", "Load fontPng failure.",
+constexpr FetchedFile kFontPicture{NewestFont::kPictureFile, 10'000, "Load fontPng succeed", "Load fontPng failure.",
                                    isPicture};
 
 std::string serverAddress(const eng::ValueMap& settings) {
@@ -81,8 +97,8 @@ void storeReply(const FetchedFile& file, const eng::HttpResponse& response) {
     eng::log("%s", file.succeededLog);
     const std::vector<char>& body = response.getResponseData();
     if (body.size() <= file.storedAbove) return;
-    if (!file.reads(body)) {
-        eng::log("%s: the reply does not read as one, the file in place stays", file.name);
+    if (!file.usable(body)) {
+        eng::log("%s: the reply is not one the game can use, the file in place stays", file.name);
         return;
     }
     const eng::FileUtils& files = *eng::FileUtils::getInstance();

@@ -237,4 +237,4 @@ void Common::canNotReleased() {
     if (price) price->setColor(eng::Color3B::RED);
 }
 
-void Common::callCreateNormalDialog(float) { createNormalDialog(Settings::getString(settings, "dialog/movie_res")); }
+void Common::callCreateNormalDialog(float) { createNormalDialog(Settings::getText(settings, "dialog/movie_res")); }

@@ -8,20 +8,16 @@
 
 #include "engine/base/Log.h"
 #include "engine/gfx/Label.h"
-#include "engine/platform/FileUtils.h"
 #include "game/app/GameClock.h"
 #include "game/app/GameManager.h"
 #include "game/app/SaveData.h"
 #include "game/common/Common.h"
+#include "game/common/NewestFont.h"
 
 namespace {
 
 // The size every bitmap-font label is drawn at before it is scaled.
 constexpr float kFontDrawSize = 50.0f;
-
-// The newer font the fetch may have left in the writable directory.
-constexpr const char* kNewestFontFile = "newest_font.fnt";
-constexpr const char* kNewestFontPicture = "newest_font.png";
 
 // `digits` (an optional '-' and decimal digits) with "," between groups of three
 // from the right.
@@ -96,14 +92,8 @@ eng::RefPtr<eng::Label> Common::createWithFont(std::string text, std::string fon
         return eng::Label::createWithTTF(text, fontFile, static_cast<float>(size), eng::Size(0, 0),
                                          eng::TextHAlignment::LEFT, eng::TextVAlignment::TOP);
     }
-    // A newer font replaces the caller's only when both of its files are there.
-    const eng::FileUtils& files = *eng::FileUtils::getInstance();
-    const std::string newestFont = files.getWritablePath() + kNewestFontFile;
-    if (files.isFileExist(newestFont) && files.isFileExist(files.getWritablePath() + kNewestFontPicture)) {
-        fontFile = newestFont;
-    }
-    eng::RefPtr<eng::Label> label =
-        eng::Label::createWithBMFont(fontFile, text, eng::TextHAlignment::LEFT, 0, eng::Vec2::ZERO);
+    eng::RefPtr<eng::Label> label = eng::Label::createWithBMFont(NewestFont::fontFor(fontFile), text,
+                                                                 eng::TextHAlignment::LEFT, 0, eng::Vec2::ZERO);
     if (label) label->setScale(static_cast<float>(size) / kFontDrawSize);
     return label;
 }

@@ -62,11 +62,11 @@ void Common::createMovieDialog(float) {
         const eng::Size& panel = imgDialog->getContentSize();
         const std::string offer =
             safeFormat(Settings::getString(settings, "dialog/movie"), kOfferTextBuffer, gift,
-                       numberFormat(reward, Settings::getString(settings, "common/unit")));
+                       numberFormat(reward, Settings::getUnitWord(settings, "common/unit")));
         const float lineHeight = static_cast<float>(getLineHeight(kOfferTextSize));
         addDialogText(imgDialog, offer, kOfferTextSize, panel.width - 100, eng::Vec2(0.5f, 1.0f),
                       eng::Vec2(panel.width / 2, panel.height / 2 + 127), lineHeight);
-        addDialogText(imgDialog, Settings::getString(settings, "dialog/movie2"), kOfferTextSize, panel.width - 100,
+        addDialogText(imgDialog, Settings::getText(settings, "dialog/movie2"), kOfferTextSize, panel.width - 100,
                       eng::Vec2(0.5f, 1.0f), eng::Vec2(panel.width / 2, panel.height / 2 - 120), lineHeight);
     }
 

@@ -93,11 +93,11 @@ void Common::recordRaidStart() {
 
 double Common::takeRaidLoss() {
     const double count = SaveData::getCountValue(*keyValueStore, SaveData::kCurrentCount);
-    // The share is a single-precision setting, widened before the product.
-    const double share = static_cast<double>(Settings::getFloat(settings, "common/RAID_ATTACK_MAG"));
-    const double loss = count * share;
-    // Refused, and nothing taken, when the share exceeds the whole count; the
-    // records still grow by the loss.
+    // The share is a single-precision setting, widened before the product; a share of
+    // nothing or less takes and records nothing. A loss above the whole count is
+    // refused, and nothing taken, but the records still grow by it.
+    const float share = Settings::getFloat(settings, "common/RAID_ATTACK_MAG");
+    const double loss = share > 0 ? count * static_cast<double>(share) : 0.0;
     subtractCurrentCount(SaveData::truncateToInt64(loss));
     const auto addToRecord = [this, loss](const std::string& key) {
         SaveData::setCountFromDouble(*keyValueStore, key, SaveData::getCountValue(*keyValueStore, key) + loss);
@@ -140,7 +140,7 @@ void Common::moveEnemy(float) {
 }
 
 void Common::raidAttack() {
-    keyValueStore->setIntegerForKey(SaveData::kRaidAttack, getRaidAttacksLeft() - 1);
+    keyValueStore->setIntegerForKey(SaveData::kRaidAttack, RaidRules::attacksLeftAfter(getRaidAttacksLeft(), 1));
     takeRaidLoss();
     if (onRecordScreen()) eng::NotificationCenter::getInstance()->postNotification(notice::kUpdateLostStatus);
 

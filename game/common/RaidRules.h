@@ -21,4 +21,19 @@ namespace RaidRules {
 // counts as 1 (no random part), so a bad setting never divides by zero.
 uint32_t drawDelaySeconds(int randomSpan, int fixedPart);
 
+// The offline raids a pause draws and the return settles, from
+// notice/background-raid_count: none below 0, and no more than the raid keys'
+// three-digit numbers hold ("raid_notice_time_999").
+inline constexpr int kMostBackgroundRaids = 999;
+int backgroundRaidCount(int setting);
+
+// The attacks an enemy has left after `attacksMade` more, at the int range's end
+// rather than past it.
+int32_t attacksLeftAfter(int32_t attacksLeft, int attacksMade);
+
+// The share of the count that a raid loss takes (common/RAID_ATTACK_MAG,
+// common/RAID_BACK_ATTACK_MAG), within 0..1: a loss never pays the player nor
+// takes more than the whole count. NaN takes nothing.
+double countShare(float setting);
+
 }  // namespace RaidRules

@@ -1,6 +1,7 @@
 // The rules every screen shares: the production formula, unit prices, spending the
 // count and reincarnation.
 
+#include <algorithm>
 #include <cstdint>
 #include <iterator>
 #include <limits>
@@ -14,6 +15,7 @@
 #include "game/app/GameManager.h"
 #include "game/app/SaveData.h"
 #include "game/common/Common.h"
+#include "game/common/ProductionRules.h"
 #include "game/common/Settings.h"
 #include "game/platform/GoogleAnalytics.h"
 #include "game/platform/LobiInterface.h"
@@ -65,11 +67,11 @@ void Common::updateFecundity() {
     const float bonus = Settings::getFloat(settings, "common/REINCARNATION_BONUS");
     const int reincarnations = keyValueStore->getIntegerForKey(SaveData::kReincarnation, 0);
     const int boost = keyValueStore->getIntegerForKey(SaveData::kIsBoost, 0);
-    const double boostMag =
-        boost != 0 ? Settings::getDouble(settings, "item/boost/" + std::to_string(boost) + "/effect_mag") : 1.0;
+    const double boostMag = boost != 0 ? ProductionRules::boostMultiplier(settings, boost) : 1.0;
 
     const double fecundity = (sum * factor) * (reincarnations * static_cast<double>(bonus) + 1) * boostMag;
-    SaveData::setCountFromDouble(*keyValueStore, SaveData::kFecundity, fecundity);
+    // A production never takes from the count, whatever the settings multiply.
+    SaveData::setCountFromDouble(*keyValueStore, SaveData::kFecundity, std::max(0.0, fecundity));
     keyValueStore->flush();
 }
 
@@ -115,6 +117,8 @@ bool Common::subtractCurrentCount(long long amount) {
     keyValueStore->flush();
     return true;
 }
+
+bool Common::payCountPrice(long long price) { return isPayablePrice(price) && subtractCurrentCount(price); }
 
 void Common::reincarnation() {
     eng::KeyValueStore& store = *keyValueStore;

@@ -245,7 +245,7 @@ void Common::updateScenario() {
     }
 
     if (const eng::Value* contents = Settings::find(scenarioLine, "contents")) {
-        scenarioText = contents->asString();
+        scenarioText = Settings::cutText(contents->asString());
         showText();
         eng::log("%s", scenarioText.c_str());
     }
@@ -255,7 +255,9 @@ void Common::updateScenario() {
         }
     }
     if (imgNameFrame) imgNameFrame->removeChildByTag(slots::kSpeakerLabel.tag);
-    if (const eng::Value* name = Settings::find(scenarioLine, "name")) changeSpeaker(name->asString());
+    if (const eng::Value* name = Settings::find(scenarioLine, "name")) {
+        changeSpeaker(Settings::cutText(name->asString()));
+    }
     if (Settings::find(scenarioLine, "leftCharacter")) {
         scenarioLeftCharacter = Settings::getMap(scenarioLine, "leftCharacter");
         showStandCharacter(scenarioLayer, scenarioLeftCharacter, manager.currentLeftCharacter);

@@ -10,7 +10,7 @@ std::string address(const eng::ValueMap& settings, std::string_view path, std::s
     std::string url = Settings::getString(settings, "app/STORE_URL");
     url.append(path);
     url += "?id=";
-    url += percentEncode(id);
+    url += formEncode(id);
     return url;
 }
 

@@ -1,8 +1,9 @@
 #pragma once
 // The store's web pages the game opens through the Java activity. The store's own
 // address is the setting app/STORE_URL (no trailing '/'); a page is that address, a
-// path and an "id" query whose value is percent-encoded, so an id holding spaces,
-// '&' or '=' cannot change the query.
+// path and an "id" query whose value is encoded as a form encodes it (a space as
+// '+', other reserved bytes as %XX), so an id holding spaces, '&' or '=' cannot
+// change the query.
 
 #include <string>
 #include <string_view>
@@ -15,7 +16,8 @@ namespace StorePage {
 inline constexpr char kDeveloperId[] = "FOXDEN inc.";
 inline constexpr char kDeveloperPath[] = "/store/apps/developer";
 
-// "<app/STORE_URL><path>?id=<id, percent-encoded>".
+// "<app/STORE_URL><path>?id=<id, form-encoded>": the developer page reads
+// ".../store/apps/developer?id=FOXDEN+inc.".
 std::string address(const eng::ValueMap& settings, std::string_view path, std::string_view id);
 
 // Opens the maker's developer page.

@@ -12,6 +12,8 @@
 
 #include <string>
 
+#include <algorithm>
+
 #include "engine/action/CallFunc.h"
 #include "engine/action/DelayTime.h"
 #include "engine/action/Sequence.h"
@@ -95,7 +97,7 @@ void Common::createTutorialDialog(int number) {
 
     if (imgDialog) {
         const eng::Size panel = imgDialog->getContentSize();
-        const std::string text = Settings::getString(settings, "tutorial/dialog_text" + std::to_string(number));
+        const std::string text = Settings::getText(settings, "tutorial/dialog_text" + std::to_string(number));
         if (eng::RefPtr<eng::Label> label = createWithFont(text, kFontFile, kTextSize)) {
             setLabelWidth(*label, panel.width - kTextMargin);
             label->setAlignment(eng::TextHAlignment::CENTER);
@@ -146,7 +148,8 @@ void Common::runTutorialStep(int number) {
             if (btnChara) btnChara->setEnabled(true);
             break;
         case 5: {
-            const int bonus = Settings::getInt(settings, "common/TUTORIAL_BONUS");
+            // A bonus never takes from the counts, whatever the setting says.
+            const int bonus = std::max(0, Settings::getInt(settings, "common/TUTORIAL_BONUS"));
             addBonus(*keyValueStore, SaveData::kCurrentCount, bonus);
             addBonus(*keyValueStore, SaveData::kTotalCount, bonus);
             keyValueStore->flush();

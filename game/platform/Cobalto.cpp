@@ -1,9 +1,13 @@
 #include "game/platform/Cobalto.h"
 
+#include <algorithm>
 #include <climits>
+#include <memory>
+#include <string_view>
 
 #include "engine/base/Log.h"
 #include "engine/base/NumberText.h"
+#include "engine/base/Utf8.h"
 #include "engine/java/Java.h"
 #include "engine/net/HttpClient.h"
 #include "game/common/Settings.h"
@@ -29,16 +33,31 @@ int digitsValue(const JsonValue& value) {
 // Whether replies with this status carry ad settings to keep.
 bool storesSettings(int status) { return status == 200 || status == 201 || status == 403; }
 
-void logStatus(int status, const JsonValue& json, const std::string& body) {
+// The first bytes of `text` that a log line shows, cut at a character boundary.
+std::string excerpt(std::string_view text) {
+    return std::string(eng::utf8::truncateToBytes(text, Cobalto::kLoggedBodyBytes));
+}
+
+// `url` without the user name and password its authority may carry.
+std::string withoutUserInfo(const std::string& url) {
+    const size_t scheme = url.find("://");
+    const size_t authority = scheme == std::string::npos ? 0 : scheme + 3;
+    const size_t authorityEnd = std::min(url.find_first_of("/?#", authority), url.size());
+    const size_t at = url.rfind('@', authorityEnd == 0 ? 0 : authorityEnd - 1);
+    if (at == std::string::npos || at < authority) return url;
+    return url.substr(0, authority) + url.substr(at + 1);
+}
+
+void logStatus(int status, const Cobalto::ReadReply& reply) {
     switch (status) {
         case 200: eng::log("Cobalto:新規バージョンを追加しました"); break;
-        case 201: eng::log("Cobalto:parse json\n%s", json.dump().c_str()); break;
+        case 201: eng::log("Cobalto:parse json\n%s", reply.documentExcerpt.c_str()); break;
         case 401: eng::log("Cobalto:アプリが登録されていません"); break;
         case 402: eng::log("Cobalto:パラメーターが足りません"); break;
         case 403: eng::log("Cobalto:広告設定がありません"); break;
         case 404: eng::log("Cobalto:新規バージョンの保存に失敗しました"); break;
         case 405: eng::log("Cobalto:バージョンの保存に失敗しました"); break;
-        default: eng::log("Cobalto:json data:%s", body.c_str()); break;
+        default: eng::log("Cobalto:json data:%s", reply.bodyExcerpt.c_str()); break;
     }
 }
 
@@ -64,12 +83,15 @@ void Cobalto::loadCobalto(DoneCallback done) {
     request->setHeaders({"Content-Type: application/json; charset=utf-8"});
     request->setUserName(Settings::getString(settings, "app/AD_SETTINGS_USER"));
     request->setPassword(Settings::getString(settings, "app/AD_SETTINGS_PASSWORD"));
-    request->setResponseCallback([done](eng::HttpClient*, eng::HttpResponse* response) {
-        handleResponse(response->isSucceed(), response->getResponseDataString(), done);
+    request->setMaxBodyBytes(kLargestReplyBytes);
+    // Parsed on the worker, handled on the game thread.
+    auto reply = std::make_shared<ReadReply>();
+    request->setWorkerStep([reply](const eng::HttpResponse& response) {
+        *reply = readReply(response.isSucceed(), response.getResponseDataString());
     });
+    request->setResponseCallback([reply, done](eng::HttpClient*, eng::HttpResponse*) { handleReply(*reply, done); });
     eng::HttpClient::getInstance()->send(request);
-    // The credentials travel in the request's own fields, so the address holds none.
-    eng::log("Cobalto.requestURL:%s", request->getUrl().c_str());
+    eng::log("Cobalto.requestURL:%s", withoutUserInfo(request->getUrl()).c_str());
 }
 
 std::string Cobalto::requestUrl(const std::string& baseUrl, const std::string& uniqueId,
@@ -78,15 +100,29 @@ std::string Cobalto::requestUrl(const std::string& baseUrl, const std::string& u
                                        percentEncode(uniqueId).c_str(), 2, percentEncode(versionNo).c_str());
 }
 
+Cobalto::ReadReply Cobalto::readReply(bool succeeded, const std::string& body) {
+    ReadReply reply;
+    reply.succeeded = succeeded;
+    if (!succeeded) return reply;
+    reply.json = JsonValue::parse(body);
+    reply.bodyExcerpt = excerpt(body);
+    reply.documentExcerpt = excerpt(reply.json.dump());
+    return reply;
+}
+
 void Cobalto::handleResponse(bool succeeded, const std::string& body, DoneCallback done) {
-    if (!succeeded) {
+    handleReply(readReply(succeeded, body), done);
+}
+
+void Cobalto::handleReply(const ReadReply& reply, DoneCallback done) {
+    if (!reply.succeeded) {
         eng::log("Cobalto load failure");
         done(kStatusRequestFailed);
         return;
     }
-    eng::log("Cobalto:json data\n%s", body.c_str());
-    const JsonValue json = JsonValue::parse(body);
-    eng::log("Cobalto:parse json\n%s", json.dump().c_str());
+    eng::log("Cobalto:json data\n%s", reply.bodyExcerpt.c_str());
+    const JsonValue& json = reply.json;
+    eng::log("Cobalto:parse json\n%s", reply.documentExcerpt.c_str());
     if (json.isNull() || json["status"].isNull()) {
         eng::log("Cobalto:jsonのパースor取得に失敗しました");
         done(kStatusUnreadable);
@@ -94,7 +130,7 @@ void Cobalto::handleResponse(bool succeeded, const std::string& body, DoneCallba
         return;
     }
     const int status = json["status"].intValue();
-    logStatus(status, json, body);
+    logStatus(status, reply);
     if (storesSettings(status)) setJsonData(json);
     done(status);
     eng::log("Cobalto load success");

@@ -14,14 +14,15 @@
 // and optionally "release_status": "<digits>". Slot fields are read as text with a
 // decimal-prefix conversion, so a number sent in their place reads as 0.
 //
-// Game thread only: the request runs on the HTTP client's worker, its reply is
-// handled on the game thread.
+// The request runs on the HTTP client's worker, which also parses the reply (up to
+// 1 MiB); the parsed reply is handled on the game thread, where everything else
+// here runs. The log shows no credential and at most 256 bytes of a reply.
 
+#include <cstddef>
 #include <string>
 
 #include "engine/base/Value.h"
-
-class JsonValue;
+#include "game/platform/JsonValue.h"
 
 class Cobalto {
 public:
@@ -45,9 +46,23 @@ public:
     // name and password are the settings app/AD_SETTINGS_URL, _USER and _PASSWORD.
     static void loadCobalto(DoneCallback done);
 
-    // Handles what the request brought back: `succeeded` false for a failed request,
-    // else the body. Stores the ad settings when the status says so, logs, and
-    // calls `done`.
+    // The largest reply taken; a longer one is a failed request.
+    static constexpr size_t kLargestReplyBytes = 1024 * 1024;
+    // A body, or the document printed back, is logged as its first bytes only.
+    static constexpr size_t kLoggedBodyBytes = 256;
+
+    // A reply as read off the game thread: the document and what the log shows of it.
+    struct ReadReply {
+        bool succeeded = false;  // false for a failed request
+        JsonValue json;
+        std::string bodyExcerpt;
+        std::string documentExcerpt;
+    };
+    // Any thread: parses the body of a request that succeeded.
+    static ReadReply readReply(bool succeeded, const std::string& body);
+    // Game thread: stores the ad settings when the status says so, logs, and calls `done`.
+    static void handleReply(const ReadReply& reply, DoneCallback done);
+    // Both in turn, on the calling thread.
     static void handleResponse(bool succeeded, const std::string& body, DoneCallback done);
 
     // Stores each ad type the reply holds, and its "release_status"; types the reply
@@ -68,7 +83,8 @@ public:
     static std::string getUniqueId();
 
     // The request's address: `baseUrl` followed by the service's path and a query of
-    // the percent-encoded id and version.
+    // the percent-encoded id and version. The log shows it without the user name
+    // and password an address may carry ("https://user:password@host/...").
     static std::string requestUrl(const std::string& baseUrl, const std::string& uniqueId,
                                   const std::string& versionNo);
 

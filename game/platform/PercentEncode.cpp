@@ -7,9 +7,7 @@ bool isUnreserved(unsigned char c) {
            c == '_' || c == '~';
 }
 
-}  // namespace
-
-std::string percentEncode(std::string_view text) {
+std::string encode(std::string_view text, bool spaceAsPlus) {
     static constexpr char kHex[] = "0123456789ABCDEF";
     std::string out;
     out.reserve(text.size());
@@ -17,6 +15,8 @@ std::string percentEncode(std::string_view text) {
         const auto byte = static_cast<unsigned char>(ch);
         if (isUnreserved(byte)) {
             out += ch;
+        } else if (spaceAsPlus && ch == ' ') {
+            out += '+';
         } else {
             out += '%';
             out += kHex[byte >> 4];
@@ -25,3 +25,9 @@ std::string percentEncode(std::string_view text) {
     }
     return out;
 }
+
+}  // namespace
+
+std::string percentEncode(std::string_view text) { return encode(text, false); }
+
+std::string formEncode(std::string_view text) { return encode(text, true); }

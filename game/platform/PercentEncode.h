@@ -7,3 +7,7 @@
 #include <string_view>
 
 std::string percentEncode(std::string_view text);
+
+// The same as a form writes a query value: a space becomes '+' ("FOXDEN inc." ->
+// "FOXDEN+inc."), which decodes to the same text; a '+' of the text is %2B.
+std::string formEncode(std::string_view text);

@@ -8,8 +8,10 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <chrono>
 #include <condition_variable>
+#include <memory>
 #include <optional>
 #include <thread>
 
@@ -217,6 +219,68 @@ TEST_F(HttpClientTest, SettlingWaitsUntilEveryReplyIsQueuedForTheGameThread) {
     queue.drain();
     ASSERT_EQ(deliveries.size(), 3u);
     EXPECT_FALSE(deliveries[1].succeeded);
+}
+
+TEST_F(HttpClientTest, AWorkerStepWorksOnTheReplyOffTheGameThreadBeforeItsCallback) {
+    // What the step made of the body, and where it ran; read by the callback.
+    struct Made {
+        std::string upperBody;
+        std::thread::id thread;
+        bool queuedBefore = true;
+    };
+    auto made = std::make_shared<Made>();
+    std::vector<Delivery> deliveries;
+    auto request = eng::HttpRequest::create();
+    request->setUrl(server.url("/hello"));
+    request->setWorkerStep([made, this](const eng::HttpResponse& response) {
+        for (const char c : response.getResponseDataString()) made->upperBody += static_cast<char>(std::toupper(c));
+        made->thread = std::this_thread::get_id();
+        made->queuedBefore = queue.pending() > 0;
+    });
+    std::string seenInCallback;
+    request->setResponseCallback([&, made](eng::HttpClient* c, eng::HttpResponse* response) {
+        seenInCallback = made->upperBody;
+        recordInto(deliveries)(c, response);
+    });
+    client->send(request);
+    client->waitUntilSettled();
+    EXPECT_EQ(made->upperBody, "HELLO WORLD") << "the step has run once the client is settled";
+    EXPECT_FALSE(made->queuedBefore);
+    EXPECT_NE(made->thread, std::this_thread::get_id());
+    queue.drain();
+    ASSERT_EQ(deliveries.size(), 1u);
+    EXPECT_EQ(seenInCallback, "HELLO WORLD");
+    EXPECT_EQ(deliveries[0].thread, std::this_thread::get_id());
+}
+
+TEST_F(HttpClientTest, ARequestsOwnCapOnTheBodyBelowTheTransportsFailsALongerReply) {
+    const struct {
+        size_t cap;
+        bool succeeded;
+    } cases[] = {{11, true}, {10, false}, {kBodyCap * 2, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.cap);
+        std::vector<Delivery> deliveries;
+        auto request = eng::HttpRequest::create();
+        request->setUrl(server.url("/hello"));  // "hello world": 11 bytes
+        request->setMaxBodyBytes(c.cap);
+        request->setResponseCallback(recordInto(deliveries));
+        client->send(request);
+        ASSERT_TRUE(waitFor([&] { queue.drain(); return !deliveries.empty(); }));
+        EXPECT_EQ(deliveries[0].succeeded, c.succeeded);
+        if (!c.succeeded) {
+            EXPECT_THAT(deliveries[0].error, HasSubstr("larger than 10 bytes"));
+        }
+    }
+    // Above the transport's own cap, the transport's cap holds.
+    std::vector<Delivery> deliveries;
+    auto request = eng::HttpRequest::create();
+    request->setUrl(server.url("/big"));
+    request->setMaxBodyBytes(kBodyCap * 2);
+    request->setResponseCallback(recordInto(deliveries));
+    client->send(request);
+    ASSERT_TRUE(waitFor([&] { queue.drain(); return !deliveries.empty(); }));
+    EXPECT_FALSE(deliveries[0].succeeded);
 }
 
 // What the scripted transport did; owned by the test, since the client owns

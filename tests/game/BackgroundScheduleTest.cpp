@@ -8,6 +8,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <limits>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -163,6 +164,28 @@ TEST(BackgroundSchedule, PauseLogsEachRaidTimeItsHourAndWhetherAShieldWillStopIt
     for (const char* line : {"noticeTime:1200", "notice hour:9", "撃退！1200秒", "noticeTime:1980", "notice hour:9",
                              "きゃーーー1980秒"}) {
         EXPECT_TRUE(h.logged(line)) << line;
+    }
+}
+
+TEST(BackgroundSchedule, NoMoreRaidsAreDrawnThanTheRaidKeysThreeDigitsNumber) {
+    const struct {
+        int raids;
+        int stored;
+    } cases[] = {{std::numeric_limits<int>::max(), 999}, {1000, 999}, {999, 999}, {-5, 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.raids);
+        GameHarness h;
+        h.boot();
+        setRaidNotices(h, 1, 600, c.raids);
+        h.background();
+        const eng::KeyValueStore& s = h.store();
+        EXPECT_EQ(s.find(SaveData::raidNoticeTimeKey(c.stored)).has_value(), c.stored > 0);
+        EXPECT_FALSE(s.find(SaveData::raidNoticeTimeKey(c.stored + 1)));
+        // The last one too comes after the one before it.
+        if (c.stored > 1) {
+            EXPECT_GT(s.getIntegerForKey(SaveData::raidNoticeTimeKey(c.stored), 0),
+                      s.getIntegerForKey(SaveData::raidNoticeTimeKey(c.stored - 1), 0));
+        }
     }
 }
 

@@ -297,6 +297,34 @@ TEST(ClassDialog, EachPurchasePaysTheNextPriceAndUpdatesTheDialogAndTheHeading) 
     EXPECT_NE(heading.find(std::to_string(5)), std::string::npos) << heading;
 }
 
+TEST(ClassDialog, APriceThatDoesNotParseOrIsNotAboveNothingIsRefused) {
+    const struct {
+        int classNumber;
+        int units;
+        const char* button;
+    } purchases[] = {{5, 3, "btnProduction"}, {6, 0, "btnRelease"}};
+    for (const char* price : {"abc", "0", "-100"}) {
+        for (const auto& p : purchases) {
+            SCOPED_TRACE(std::string(p.button) + " at " + price);
+            HomeGame game;
+            game.ownClass(p.classNumber, p.units);
+            game.setCount(SaveData::kCurrentCount, "100000000");
+            game.h.writeServerSettings([&](eng::ValueMap& tree) {
+                setSetting(tree, "classes/" + std::to_string(p.classNumber) + "/1/release", eng::Value(price));
+            });
+            game.enterHome();
+            game.stopGrowth();
+            game.home().createClassesDialog(p.classNumber);
+            game.h.advance(0.2);
+            game.h.audio().clearCalls();
+            ASSERT_TRUE(game.h.tap(std::string("**/imgDialog/") + p.button));
+            EXPECT_EQ(game.effectsPlayed(24), 1);
+            EXPECT_EQ(game.h.store().getIntegerForKey(SaveData::classCountKey(p.classNumber), -1), p.units);
+            EXPECT_EQ(game.count(SaveData::kCurrentCount), "100000000");
+        }
+    }
+}
+
 TEST(ClassDialog, CloseButtonClosesOnce) {
     HomeGame game;
     game.enterHome();

@@ -266,18 +266,22 @@ TEST(ClassLevelRelease, AShortHeartBalanceOpensNoConfirmDialog) {
     EXPECT_EQ(screen.effectsPlayed("se_button"), 0);
 }
 
-TEST(ClassLevelRelease, AHeartPriceAtTheIntLimitKeepsTheBalanceInItsRange) {
-    LevelDialog screen(2, 10, 1, 5, [](ClassScreen& s) {
-        s.h.writeServerSettings([](eng::ValueMap& tree) {
-            game::test::setSetting(tree, "classes/2/2/price", eng::Value(std::numeric_limits<int>::min()));
+TEST(ClassLevelRelease, AHeartPriceOfNothingOrLessIsRefused) {
+    for (const int price : {0, -50, std::numeric_limits<int>::min()}) {
+        SCOPED_TRACE(price);
+        LevelDialog screen(2, 10, 1, 5, [price](ClassScreen& s) {
+            s.h.writeServerSettings([price](eng::ValueMap& tree) {
+                game::test::setSetting(tree, "classes/2/2/price", eng::Value(price));
+            });
         });
-    });
-    ClassScene& scene = screen.openLevel(2);
-    screen.tap(scene.dialogHeartButton);
-    screen.h.advance(0.15);
-    screen.answerConfirm(true);
-    EXPECT_EQ(screen.storedLevel(), 2);
-    EXPECT_EQ(common::PointManager::getPoint(), std::numeric_limits<int>::max());
+        ClassScene& scene = screen.openLevel(2);
+        screen.tap(scene.dialogHeartButton);
+        screen.h.advance(0.5);
+        EXPECT_EQ(screen.confirmLayer(), nullptr);
+        EXPECT_EQ(screen.effectsPlayed("se_refuse"), 1) << "the refusal";
+        EXPECT_EQ(screen.storedLevel(), 1);
+        EXPECT_EQ(common::PointManager::getPoint(), 5);
+    }
 }
 
 TEST(ClassLevelRelease, TheLastOfTheFortyFourLevelsBringsOnTheBoss) {

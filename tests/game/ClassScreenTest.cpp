@@ -130,7 +130,7 @@ TEST(ClassScreenLayout, HeadsTheClassesAndTheProductionItemsAndLinksTheDeveloper
     screen.tap(scene.btnWall);
     EXPECT_EQ(screen.effectsPlayed("se_button"), 1);
     EXPECT_EQ(screen.urlsOpened(),
-              std::vector<std::string>{"https://store.example.com/store/apps/developer?id=FOXDEN%20inc."});
+              std::vector<std::string>{"https://store.example.com/store/apps/developer?id=FOXDEN+inc."});
 }
 
 TEST(ClassRows, DrawEachLevelByTheUnitsAndTheLevelReleased) {

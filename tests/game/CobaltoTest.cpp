@@ -4,7 +4,6 @@
 #include "game/platform/Cobalto.h"
 
 #include <chrono>
-#include <fstream>
 #include <functional>
 #include <string>
 #include <thread>
@@ -12,7 +11,10 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/base/Utf8.h"
+#include "engine/platform/FileUtils.h"
 #include "engine/platform/Plist.h"
+#include "game/common/Settings.h"
 #include "game/platform/JsonValue.h"
 #include "tests/support/TestEngine.h"
 #include "tests/support/http/LocalHttpServer.h"
@@ -42,12 +44,19 @@ protected:
     }
     ~CobaltoService() override { Cobalto::adSetting.clear(); }
 
-    // Points the settings' app section at the service.
+    // Points the settings' app section at the service: a server copy of the shipped
+    // tree with its own app section.
     void useService(const std::string& address, const std::string& password) {
-        const eng::ValueMap app{{"AD_SETTINGS_URL", address}, {"AD_SETTINGS_USER", kUser},
-                                {"AD_SETTINGS_PASSWORD", password}};
-        std::ofstream(engine.writablePath() + "settings_server.plist", std::ios::binary)
-            << eng::writePlist(eng::ValueMap{{"app", eng::Value(app)}});
+        eng::FileUtils& files = engine.engine().getFileUtils();
+        files.addSearchPath(PROJECT_SOURCE_DIR "/assets");
+        eng::ValueMap tree = Settings::loadAsset();
+        eng::ValueMap app = tree["app"].asValueMap();
+        app["AD_SETTINGS_URL"] = address;
+        app["AD_SETTINGS_USER"] = kUser;
+        app["AD_SETTINGS_PASSWORD"] = password;
+        tree["app"] = eng::Value(std::move(app));
+        ASSERT_TRUE(files.writeStringToFile(eng::writePlist(eng::Value(std::move(tree))),
+                                            engine.writablePath() + Settings::kServerFileName));
     }
 
     // The service answers `body` to requests that carry the right credentials.
@@ -171,6 +180,64 @@ TEST_F(CobaltoService, AFailedRequestReports601) {
     EXPECT_TRUE(engine.logged("Cobalto load failure"));
     EXPECT_FALSE(engine.logged("Cobalto load success"));
     EXPECT_TRUE(Cobalto::adSetting.empty());
+}
+
+// A reply with `slots` slots of ad type "3", each of the same text.
+std::string replyOfSlots(size_t slots) {
+    std::string body = R"({"status": 200, "3": [)";
+    for (size_t i = 0; i < slots; ++i) body += std::string(i ? "," : "") + R"({"ad_network_id": "2", "frequency": "40"})";
+    return body + "]}";
+}
+
+TEST_F(CobaltoService, AReplyAboveOneMebibyteIsAFailedRequest) {
+    // 39 bytes and a comma a slot: 26,000 slots stay below 1 MiB, 27,000 do not.
+    for (const size_t slots : {size_t{26'000}, size_t{27'000}}) {
+        SCOPED_TRACE(slots);
+        Cobalto::adSetting.clear();
+        const std::string body = replyOfSlots(slots);
+        answer(200, body);
+        const bool taken = body.size() <= Cobalto::kLargestReplyBytes;
+        EXPECT_EQ(load(), taken ? 200 : Cobalto::kStatusRequestFailed);
+        EXPECT_EQ(Cobalto::getAdTypeCount("3"), taken ? static_cast<int>(slots) : 0);
+    }
+}
+
+TEST_F(CobaltoService, TheLogShowsAtMostTheFirst256BytesOfTheReply) {
+    std::string kana;
+    for (int i = 0; i < 1000; ++i) kana += "あ";
+    for (const int status : {200, 201, 500}) {
+        SCOPED_TRACE(status);
+        engine.log().clear();
+        // 252 bytes before the three-byte characters: the 256th byte is inside one.
+        answer(200, "{\"status\": " + std::to_string(status) + R"(, "x": ")" + std::string(230, 'a') + kana + "\"}");
+        EXPECT_EQ(load(), status);
+        size_t bodyLines = 0;
+        for (const std::string& line : engine.log().messages()) {
+            for (const std::string prefix : {"Cobalto:json data\n", "Cobalto:json data:", "Cobalto:parse json\n"}) {
+                if (!line.starts_with(prefix)) continue;
+                ++bodyLines;
+                EXPECT_LE(line.size() - prefix.size(), Cobalto::kLoggedBodyBytes) << prefix;
+                const std::u32string characters = eng::utf8::decode(line);
+                EXPECT_EQ(characters.find(eng::utf8::kReplacementCharacter), std::u32string::npos)
+                    << "no character is cut in half";
+            }
+        }
+        EXPECT_GE(bodyLines, 2u);
+    }
+}
+
+TEST_F(CobaltoService, AnAddressCarryingAUserAndPasswordIsLoggedWithoutThem) {
+    answer(200, kTwoSlots);
+    const std::string address = server.url("");
+    const size_t host = address.find("://") + 3;
+    useService(address.substr(0, host) + "someone:" + kPassword + "@" + address.substr(host), kPassword);
+    EXPECT_EQ(load(), 200);
+    const std::string target = std::string(kPath) + "?unique_id=id%26x%3D1%20%C3%A9&platform_id=2&version_no=1.2%20%CE%B2";
+    EXPECT_TRUE(engine.logged("Cobalto.requestURL:" + server.url(target)));
+    for (const std::string& line : engine.log().messages()) {
+        EXPECT_EQ(line.find(kPassword), std::string::npos) << line;
+        EXPECT_EQ(line.find("someone"), std::string::npos) << line;
+    }
 }
 
 TEST_F(CobaltoService, ALaterReplyReplacesOnlyTheTypesItHolds) {

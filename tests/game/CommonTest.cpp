@@ -39,11 +39,14 @@ using SceneFactory = eng::RefPtr<eng::Scene> (*)();
 
 // A booted game past its tutorial, whose launch has been noted by a scene already,
 // so the next scene built is an ordinary scene change.
+// A game in play: the tutorial over, the next raid armed.
 struct PlayingGame {
     PlayingGame() {
         h.boot();
         h.store().setBoolForKey(SaveData::kTutorialEnd, true);
         h.store().setBoolForKey(SaveData::kDidFinishLaunching, false);
+        h.store().setIntegerForKey(SaveData::kRaidSchedule, static_cast<int32_t>(h.wallClock().now()));
+        h.store().setIntegerForKey(SaveData::kRaidScheduleTime, 900);
     }
     int countCalls(const std::string& method) {
         const auto calls = h.javaMethodsCalled();
@@ -139,6 +142,29 @@ TEST(CommonConstruction, RaidRestoreRearmsTheRemainingDelayOnTheOtherTabs) {
         EXPECT_FALSE(h.store().getBoolForKey(SaveData::kRaidNow, false));
         h.advance(0.2);
         EXPECT_EQ(h.store().getBoolForKey(SaveData::kRaidNow, false), c.restores) << "sceneId " << c.sceneId;
+    }
+}
+
+TEST(CommonConstruction, ATimerThePauseClearedGetsAFreshDelayOnTheOtherTabs) {
+    const std::pair<int, SceneFactory> tabs[] = {{kSceneClass, &ClassScene::createScene},
+                                                 {kSceneShop, &ShopScene::createScene},
+                                                 {kSceneRecord, &RecordScene::createScene}};
+    for (const auto& [sceneId, create] : tabs) {
+        PlayingGame game;
+        GameHarness& h = game.h;
+        h.background();
+        h.foreground(60);
+        ASSERT_EQ(h.store().getIntegerForKey(SaveData::kRaidSchedule, -1), 0);
+        // ENEMY_SECOND and ENEMY_SECOND_SUM are 600 each: 600 + 123 s.
+        h.random().push(123);
+        h.enterScene(sceneId, create);
+        const int32_t now = static_cast<int32_t>(h.wallClock().now());
+        EXPECT_EQ(h.store().getIntegerForKey(SaveData::kRaidSchedule, 0), now);
+        EXPECT_EQ(h.store().getIntegerForKey(SaveData::kRaidScheduleTime, 0), 723);
+        EXPECT_TRUE(h.logged("敵襲撃まで:723秒"));
+        h.advance(1);
+        EXPECT_FALSE(h.store().getBoolForKey(SaveData::kRaidNow, true)) << "no raid at once";
+        EXPECT_EQ(h.store().getIntegerForKey(SaveData::kRaidCount, 0), 0);
     }
 }
 

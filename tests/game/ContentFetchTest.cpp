@@ -11,6 +11,7 @@
 #include <chrono>
 #include <cstdint>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <string>
 #include <string_view>
@@ -18,6 +19,7 @@
 #include <vector>
 
 #include "engine/base/Value.h"
+#include "engine/gfx/Image.h"
 #include "engine/gfx/Label.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/Plist.h"
@@ -54,22 +56,59 @@ std::string fixture(const char* name) {
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-// A settings tree whose document is exactly `bytes` long.
-std::string settingsDocument(size_t bytes) {
-    const auto document = [](size_t padding) {
-        const eng::ValueMap app{{"PACKAGE_NAME", eng::Value("fetched")}};
-        return eng::writePlist(eng::Value(
-            eng::ValueMap{{"app", eng::Value(app)}, {"padding", eng::Value(std::string(padding, 'x'))}}));
+// The whole text of a file of the repository.
+std::string repositoryFile(const char* name) {
+    std::ifstream in(std::string(PROJECT_SOURCE_DIR "/") + name, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// `tree` with every script of its "scenario" and "ending" sections empty: a tree of
+// the game's shape, small enough to reach any size from 50 KB by padding.
+eng::ValueMap withoutScripts(eng::ValueMap tree) {
+    eng::ValueMap groups;
+    for (const auto& [group, numbers] : tree["scenario"].asValueMap()) {
+        eng::ValueMap empty;
+        for (const auto& entry : numbers.asValueMap()) empty[entry.first] = eng::ValueMap{};
+        groups[group] = eng::Value(std::move(empty));
+    }
+    tree["scenario"] = eng::Value(std::move(groups));
+    tree["ending"] = eng::ValueMap{{"scenario", eng::ValueMap{}}};
+    tree.erase("balloon");
+    tree.erase("prologue");
+    return tree;
+}
+
+// A document of `tree` and a padding text that is exactly `bytes` long.
+std::string paddedDocument(eng::ValueMap tree, size_t bytes) {
+    const auto document = [&tree](size_t padding) {
+        tree["padding"] = std::string(padding, 'x');
+        return eng::writePlist(eng::Value(tree));
     };
     return document(bytes - (document(1).size() - 1));
 }
 
-// The fixture font, its page renamed to the fetched picture, padded with a line of a
-// tag that readers pass over so that it is exactly `bytes` long.
-std::string fontDescription(size_t bytes) {
+// A settings tree of the game's shape (the shipped one) whose document is exactly
+// `bytes` long.
+std::string settingsDocument(size_t bytes) {
+    return paddedDocument(withoutScripts(eng::parsePlist(repositoryFile("assets/settings.plist"))->asValueMap()), bytes);
+}
+
+// `text` without its first line that starts with `start`.
+std::string withoutLine(std::string text, const std::string& start) {
+    const size_t line = text.find("\n" + start);
+    if (line != std::string::npos) text.erase(line + 1, text.find('\n', line + 1) - line);
+    return text;
+}
+
+// The fixture font, its page renamed to the fetched picture (unless `page` names
+// another), after `edit`, padded with a line of a tag that readers pass over so that
+// it is exactly `bytes` long.
+std::string fontDescription(size_t bytes, const std::function<std::string(std::string)>& edit = {},
+                            const char* page = "newest_font.png") {
     std::string fnt = fixture("tiny.fnt");
-    const std::string page = "file=\"tiny.png\"";
-    fnt.replace(fnt.find(page), page.size(), "file=\"newest_font.png\"");
+    const std::string fixturePage = "file=\"tiny.png\"";
+    fnt.replace(fnt.find(fixturePage), fixturePage.size(), std::string("file=\"") + page + "\"");
+    if (edit) fnt = edit(fnt);
     fnt += "info padding=";
     fnt.append(bytes - fnt.size() - 1, 'x');
     return fnt + "\n";
@@ -89,16 +128,26 @@ std::string bigEndian(uint32_t value) {
             static_cast<char>(value)};
 }
 
-// The fixture font's picture with a text chunk before its pixels, so that it is
-// exactly `bytes` long (and a cut anywhere past the text loses the pixels).
-std::string fontPicture(size_t bytes) {
-    const std::string png = fixture("tiny.png");
+// `png` with a text chunk before its pixels, so that it is exactly `bytes` long (and
+// a cut anywhere past the text loses the pixels).
+std::string paddedPicture(const std::string& png, size_t bytes) {
     const size_t afterHeader = 8 + 25;  // the signature and the header chunk
     std::string text = std::string("Comment") + '\0';
     text.append(bytes - png.size() - 12 - text.size(), 'x');
     const std::string chunk = "tEXt" + text;
     return png.substr(0, afterHeader) + bigEndian(static_cast<uint32_t>(text.size())) + chunk +
            bigEndian(crc32(chunk)) + png.substr(afterHeader);
+}
+
+// The fixture font's picture, padded to exactly `bytes`.
+std::string fontPicture(size_t bytes) { return paddedPicture(fixture("tiny.png"), bytes); }
+
+// A white picture `width` pixels wide and one high, padded to exactly `bytes`.
+std::string widePicture(int width, size_t bytes) {
+    const std::string path = ::testing::TempDir() + "wide-" + std::to_string(width) + ".png";
+    eng::Image(width, 1, std::vector<uint8_t>(static_cast<size_t>(width) * 4, 255)).saveToFile(path);
+    std::ifstream in(path, std::ios::binary);
+    return paddedPicture({std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()}, bytes);
 }
 
 // A PNG signature followed by bytes that are no picture.
@@ -177,6 +226,15 @@ TEST(SettingsFetch, ReplacesTheTreeOnlyWithAWholeTreeAboveTheThreshold) {
         {"a tree one byte above the threshold", reply(200, settingsDocument(50'001)), true, "Load Plist succeed."},
         {"a tree of exactly the threshold", reply(200, settingsDocument(50'000)), false, "Load Plist succeed."},
         {"a tree cut short", reply(200, aboveThreshold.substr(0, 55'000)), false, "Load Plist succeed."},
+        {"a dictionary of none of the game's sections", reply(200, paddedDocument({}, 60'000)), false,
+         "Load Plist succeed."},
+        {"a tree without one of its sections",
+         reply(200, [&] {
+             eng::ValueMap tree = eng::parsePlist(settingsDocument(60'000))->asValueMap();
+             tree.erase("notice");
+             return eng::writePlist(eng::Value(tree));
+         }()),
+         false, "Load Plist succeed."},
         {"a list at the root",
          reply(200, eng::writePlist(eng::Value(eng::ValueVector{eng::Value(std::string(60'000, 'x'))}))), false,
          "Load Plist succeed."},
@@ -231,6 +289,21 @@ TEST(FontFetch, StoresEachFileOnlyWhenItReadsAndIsAboveTheThreshold) {
          false, {"Load Font succeed", "Load fontPng failure."}},
         {"an unauthorised description", reply(401, fontDescription(20'000)), reply(200, fontPicture(20'000)), false,
          true, {"Load Font failure.", "Load fontPng succeed"}},
+        {"a description cut short of the characters it declares",
+         reply(200, fontDescription(20'000, [](std::string fnt) { return withoutLine(fnt, "char id=12290"); })),
+         reply(200, fontPicture(20'000)), false, true, {"Load Font succeed", "Load fontPng succeed"}},
+        {"a description cut short of the kernings it declares",
+         reply(200, fontDescription(20'000, [](std::string fnt) { return withoutLine(fnt, "kerning "); })),
+         reply(200, fontPicture(20'000)), false, true, {"Load Font succeed", "Load fontPng succeed"}},
+        {"a description that declares no characters",
+         reply(200, fontDescription(20'000, [](std::string fnt) { return withoutLine(fnt, "chars "); })),
+         reply(200, fontPicture(20'000)), false, true, {"Load Font succeed", "Load fontPng succeed"}},
+        {"a description whose page is another picture", reply(200, fontDescription(20'000, {}, "tiny.png")),
+         reply(200, fontPicture(20'000)), false, true, {"Load Font succeed", "Load fontPng succeed"}},
+        {"a picture 4096 pixels wide", reply(200, fontDescription(20'000)), reply(200, widePicture(4096, 20'000)),
+         true, true, {"Load Font succeed", "Load fontPng succeed"}},
+        {"a picture wider than 4096 pixels", reply(200, fontDescription(20'000)),
+         reply(200, widePicture(4097, 20'000)), true, false, {"Load Font succeed", "Load fontPng succeed"}},
     };
     for (const auto& c : cases) {
         FetchingGame game;
@@ -265,6 +338,35 @@ TEST(FontFetch, LabelsTakeTheFetchedFontOnlyOnceBothFilesHaveArrived) {
         ASSERT_NE(label, nullptr) << c.pictureStatus;
         EXPECT_FLOAT_EQ(label->getFont()->getLineHeight(), c.lineHeight) << c.pictureStatus;
     }
+}
+
+TEST(FontFetch, LabelsFallBackToTheShippedFontWhileTheStoredPairDoesNotLoad) {
+    GameHarness h;
+    h.boot();
+    GameManager::getInstance()->fontMode = 1;
+    eng::FileUtils& files = *eng::FileUtils::getInstance();
+    const auto place = [&](const char* name, const std::string& content) {
+        ASSERT_TRUE(files.writeStringToFile(content, h.writablePath() + name));
+    };
+    const auto lineHeightOfALabel = [] {
+        eng::RefPtr<eng::Label> label = Common::createWithFont("AB", Common::kFontFile, 25);
+        return label ? label->getFont()->getLineHeight() : 0.0f;
+    };
+    const auto fallbackLines = [&] {
+        size_t lines = 0;
+        for (const std::string& line : h.log().messages()) lines += line.starts_with("newest font:");
+        return lines;
+    };
+
+    place(kFontFile, fontDescription(20'000));
+    place(kPictureFile, brokenPicture(20'000));
+    for (int label = 0; label < 3; ++label) EXPECT_FLOAT_EQ(lineHeightOfALabel(), kGameFontLineHeight);
+    EXPECT_EQ(fallbackLines(), 1u) << "one line for the pair, not one per label";
+
+    // A picture that loads: the next label takes the pair.
+    place(kPictureFile, fontPicture(20'000));
+    EXPECT_FLOAT_EQ(lineHeightOfALabel(), kFixtureFontLineHeight);
+    EXPECT_EQ(fallbackLines(), 1u);
 }
 
 TEST(ContentFetch, SendsTheCredentialsAsBasicAuthenticationAndNeverShowsThem) {

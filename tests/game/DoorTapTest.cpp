@@ -61,6 +61,13 @@ TEST(DoorTap, AddsTheLevelsValueToTheCountsAndCountsTheTap) {
          kMax, kMax, kMax, kMax, 0, "+10"},
         {"tutorial before the door step", false, 2, 1, "10", "1000", "5000", "0", "14",
          "1000", "5000", "0", "14", 2, nullptr},
+        {"a value below nothing gains nothing", true, 0, 1, "-5", "1000", "5000", "0", "14",
+         "1000", "5000", "0", "15", 0, "+0"},
+        // The value set is that of a door that does not exist; the shipped ones are read.
+        {"a level below the doors is the first door's (1)", true, 0, 0, "5", "1000", "5000", "0", "14",
+         "1001", "5001", "1", "15", 0, "+1"},
+        {"a level above the doors is the last door's (10,000)", true, 0, 12, "5", "1000", "5000", "0", "14",
+         "11000", "15000", "10000", "15", 0, "+10,000"},
     };
     for (const Case& c : cases) {
         HomeGame game(c.tutorialEnd);

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -138,17 +139,35 @@ TEST(GameApplication, AppInitEntryWritesOneDebugLineTaggedMain) {
 }
 
 TEST(GameApplication, CancelsRaidWarningsUpToTheSettingsCountThenTheDailyReminder) {
-    for (const int count : {0, 3}) {
+    // The pause books raid warnings with tags 1 to 3 only: a larger count cancels no more.
+    const struct {
+        const char* name;
+        eng::Value count;
+        std::vector<int> cancelled;
+    } cases[] = {
+        {"0", eng::Value(0), {555}},
+        {"2", eng::Value(2), {1, 2, 555}},
+        {"3", eng::Value(3), {1, 2, 3, 555}},
+        {"the int limit", eng::Value(std::numeric_limits<int>::max()), {1, 2, 3, 555}},
+        {"infinite", eng::Value(std::numeric_limits<double>::infinity()), {1, 2, 3, 555}},
+        {"1e308", eng::Value(1e308), {1, 2, 3, 555}},
+        {"negative", eng::Value(std::numeric_limits<int>::min()), {555}},
+    };
+    for (const auto& c : cases) {
         GameHarness h;
-        h.writeServerSettings([count](eng::ValueMap& tree) {
+        h.writeServerSettings([&c](eng::ValueMap& tree) {
             eng::ValueMap notice = tree["notice"].asValueMap();
-            notice["local_notice_count"] = count;
+            notice["local_notice_count"] = c.count;
             tree["notice"] = notice;
         });
         h.store().setBoolForKey(SaveData::kTutorialEnd, true);
         h.boot();
-        const std::vector<int> expected = count == 0 ? std::vector<int>{555} : std::vector<int>{1, 2, 3, 555};
-        EXPECT_EQ(cancelledTags(h), expected) << "local_notice_count " << count;
+        EXPECT_EQ(cancelledTags(h), c.cancelled) << "local_notice_count " << c.name;
+        // And on every return.
+        h.background();
+        h.java().clearCalls();
+        h.foreground(60);
+        EXPECT_EQ(cancelledTags(h), c.cancelled) << "local_notice_count " << c.name;
     }
 }
 

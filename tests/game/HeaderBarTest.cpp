@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -29,9 +30,12 @@ using game::test::GameHarness;
 // A booted game showing the tab scene `sceneId`, built after `preset` has written
 // the store.
 struct TabScreen {
-    explicit TabScreen(int sceneId, const std::function<void(eng::KeyValueStore&)>& preset = {}) {
+    // `settings` changes a server copy of the settings, which the scene reads.
+    explicit TabScreen(int sceneId, const std::function<void(eng::KeyValueStore&)>& preset = {},
+                       const std::function<void(eng::ValueMap&)>& settings = {}) {
         h.boot();
         if (preset) preset(h.store());
+        if (settings) h.writeServerSettings(settings);
         h.enterScene(sceneId, &BareScene::createScene);
     }
     Common& scene() { return *h.runningLayer(); }
@@ -79,6 +83,59 @@ TEST(HeaderBar, HangsFromTheTopWithTheCountAndTheProductionPerSecond) {
     EXPECT_EQ(screen.productionLabel()->getPosition(), eng::Vec2(bar.width / 2, bar.height / 2 - 15));
     EXPECT_FALSE(scene.btnBd->isVisible());
     EXPECT_FALSE(scene.btnApp->isVisible());
+}
+
+TEST(HeaderBar, AUnitWordIsCutToFiftyBytesAtACharacterBoundary) {
+    const std::string hugeUnit(100'000 / 3 * 3, 'x');
+    const std::string japaneseUnit = [] {
+        std::string unit;
+        while (unit.size() < 100'000) unit += "匹";
+        return unit;
+    }();
+    const struct {
+        const char* name;
+        const std::string& unit;
+        std::string shown;
+    } cases[] = {
+        {"a 100 KB unit word", hugeUnit, "1,234" + std::string(50, 'x')},
+        {"three bytes a character: sixteen of them", japaneseUnit, "1,234" + japaneseUnit.substr(0, 48)},
+    };
+    for (const auto& c : cases) {
+        TabScreen screen(
+            kSceneRecord, [](eng::KeyValueStore& store) { store.setStringForKey(SaveData::kCurrentCount, "1234"); },
+            [&c](eng::ValueMap& tree) { game::test::setSetting(tree, "common/unit", eng::Value(c.unit)); });
+        screen.h.advance(0.05);
+        EXPECT_EQ(screen.countLabel()->getString(), c.shown) << c.name;
+    }
+}
+
+TEST(GrowthTick, AProductionBeyondTheNumbersRangeIsStoredAtTheCountLimit) {
+    for (const double perUnit : {1e308, std::numeric_limits<double>::infinity()}) {
+        SCOPED_TRACE(perUnit);
+        TabScreen screen(
+            kSceneShop, [](eng::KeyValueStore& store) { store.setIntegerForKey(SaveData::classCountKey(1), 12); },
+            [perUnit](eng::ValueMap& tree) { game::test::setSetting(tree, "classes/1/fecundity", eng::Value(perUnit)); });
+        screen.scene().updateFecundity();
+        screen.h.advance(1.0);
+        EXPECT_EQ(screen.stored(SaveData::kFecundity), "9223372036854775807.000000");
+        EXPECT_EQ(screen.stored(SaveData::kCurrentCount), "9223372036854775807.000000");
+        EXPECT_EQ(screen.stored(SaveData::kTotalCount), "9223372036854775807.000000");
+        EXPECT_EQ(screen.countLabel()->getString(), "9,223,372,036,854,775,807匹");
+    }
+}
+
+TEST(GrowthTick, ANegativeProductionTakesNothingFromTheCounts) {
+    TabScreen screen(
+        kSceneShop,
+        [](eng::KeyValueStore& store) {
+            store.setIntegerForKey(SaveData::classCountKey(1), 12);
+            store.setStringForKey(SaveData::kCurrentCount, "1000");
+        },
+        [](eng::ValueMap& tree) { game::test::setSetting(tree, "classes/1/fecundity", eng::Value(-1e6)); });
+    screen.scene().updateFecundity();
+    screen.h.advance(1.0);
+    EXPECT_EQ(screen.stored(SaveData::kFecundity), "0.000000");
+    EXPECT_EQ(screen.stored(SaveData::kCurrentCount), "1000.000000");
 }
 
 TEST(GrowthTick, AddsATwentiethOfTheProductionToBothCountsEveryTwentiethOfASecond) {

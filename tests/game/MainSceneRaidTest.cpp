@@ -270,6 +270,26 @@ TEST(HomeRaid, NoWalkIsMadeOnceTheRaidIsOver) {
     EXPECT_EQ(game.attacksLeft(), 5);
 }
 
+TEST(HomeRaid, AReturnThatDroppedTheRaidTakesItsEnemyOffTheCourtyard) {
+    HomeRaid game;
+    game.store().setIntegerForKey(SaveData::kRaidCount, 3);
+    game.store().setIntegerForKey(SaveData::kRaidSchedule, 1000);
+    game.enter(true);
+    ASSERT_NE(game.enemy(), nullptr);
+    // The pause drops the raid; an hour away brings no raid of the time away.
+    game.h.background();
+    game.h.foreground(3600);
+    ASSERT_FALSE(game.raidNow());
+    // The depth sort, every 0.1 s from 0.4 s after the screen came in, sees the return.
+    game.h.advance(0.5);
+    EXPECT_EQ(game.enemies(), 0);
+    EXPECT_FALSE(game.home->isScheduled(MainScene::kMoveEnemyAnimationTimer));
+    // Nothing is left to tap to a beaten raid that no longer exists.
+    game.h.advance(10);
+    EXPECT_EQ(game.store().getIntegerForKey("beat_off_pattern_03", -1), -1);
+    EXPECT_TRUE(game.home->isScheduled(MainScene::kAddEnemyAnimationTimer)) << "the next raid is armed";
+}
+
 TEST(HomeRaid, TapsBeatTheEnemyOffByTheNumberOfClassesOwned) {
     struct Case {
         int ownedClasses;

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -251,6 +252,21 @@ TEST(HomeRaidTimer, FirstRaidEverIsArmedWithAFreshDelay) {
     EXPECT_EQ(game.h.store().getIntegerForKey(SaveData::kRaidSchedule, 0), game.h.wallClock().now());
     game.h.advance(delay + 0.1);
     EXPECT_FALSE(game.home().isScheduled(MainScene::kAddEnemyAnimationTimer));
+}
+
+TEST(HomeRaidTimer, ADelayBeyondTheIntRangeIsTheLongestItHolds) {
+    // The wait is drawn in unsigned arithmetic: a fixed part of -2^31 makes it 2^31 s
+    // and more, which the timer and the stored delay take as 2^31 - 1.
+    HomeGame game;
+    game.h.writeServerSettings([](eng::ValueMap& tree) {
+        setSetting(tree, "common/ENEMY_SECOND_SUM", eng::Value(std::numeric_limits<int>::min()));
+    });
+    game.h.store().setBoolForKey(SaveData::kEnemyDelete, false);
+    game.h.store().setIntegerForKey(SaveData::kRaidSchedule, 0);
+    game.h.random().push(5);
+    game.enterHome();
+    EXPECT_EQ(game.h.store().getIntegerForKey(SaveData::kRaidScheduleTime, -1), std::numeric_limits<int>::max());
+    EXPECT_TRUE(game.h.logged("初回！敵襲撃まで:2147483647秒"));
 }
 
 TEST(HomeEntry, TutorialStartScenarioStepOrTheRunsScreenshot) {

@@ -10,6 +10,8 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <functional>
+#include <limits>
 #include <map>
 #include <string>
 #include <type_traits>
@@ -23,6 +25,8 @@
 #include "game/app/SaveData.h"
 #include "game/common/Settings.h"
 #include "tests/game/support/GameHarness.h"
+#include "tests/game/support/SettingsEdit.h"
+#include "tests/game/support/StoredCounts.h"
 
 namespace {
 
@@ -67,8 +71,11 @@ void put(eng::KeyValueStore& s, const std::string& key, const StoreEntry& value)
 // raid makes 5 attacks.
 class AwayGame {
 public:
-    explicit AwayGame(const std::vector<std::pair<std::string, StoreEntry>>& presets = {}) : h(options()) {
-        h.writeServerSettings([](eng::ValueMap& tree) {
+    // `settings` changes the server copy further.
+    explicit AwayGame(const std::vector<std::pair<std::string, StoreEntry>>& presets = {},
+                      const std::function<void(eng::ValueMap&)>& settings = {})
+        : h(options()) {
+        h.writeServerSettings([&settings](eng::ValueMap& tree) {
             eng::ValueMap notice = tree["notice"].asValueMap();
             notice["notice_time"] = 1;
             notice["notice_time_sum"] = kInterval;
@@ -85,6 +92,7 @@ public:
             boost["1"] = first;
             item["boost"] = boost;
             tree["item"] = item;
+            if (settings) settings(tree);
         });
         eng::KeyValueStore& s = h.store();
         s.setBoolForKey(SaveData::kTutorialEnd, true);
@@ -244,6 +252,55 @@ TEST(OfflineReplay, CreditsTheTimeAwayAndSettlesEachRaidInOrderOfArrival) {
         // Every replay marks its pause as replayed.
         EXPECT_EQ(textOf(s, SaveData::kBackgroundTime), "0");
     }
+}
+
+TEST(OfflineReplay, ALossShareOutsideNoneToTheWholeTakesAtMostTheCountAndNeverPays) {
+    const struct {
+        double share;
+        const char* countAfter;
+        const char* lost;
+    } cases[] = {
+        {1.5, "0.000000", "1000.000000"},
+        {1.0, "0.000000", "1000.000000"},
+        {-0.5, "1000.000000", "0.000000"},
+        {std::numeric_limits<double>::quiet_NaN(), "1000.000000", "0.000000"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.share);
+        AwayGame game({{"fecundity", kNoProduction}}, [&c](eng::ValueMap& tree) {
+            game::test::setSetting(tree, "common/RAID_BACK_ATTACK_MAG", eng::Value(c.share));
+        });
+        // The first raid is lost, the second under way.
+        game.goAway(3400);
+        eng::KeyValueStore& s = game.h.store();
+        EXPECT_EQ(textOf(s, "raid_lost_count_01"), c.lost);
+        EXPECT_EQ(textOf(s, SaveData::kCurrentCount), c.countAfter);
+        EXPECT_TRUE(game::test::unsoundCounts(s).empty());
+    }
+}
+
+TEST(OfflineReplay, ARaidWhoseArrivalThePauseDidNotStoreIsNotSettled) {
+    AwayGame game({{"fecundity", kNoProduction}});
+    game.h.background();
+    // More raids at the return than the pause drew: raids 4 to 10 have no arrival.
+    game.h.writeServerSettings(
+        [](eng::ValueMap& tree) { game::test::setSetting(tree, "notice/background-raid_count", eng::Value(10)); });
+    game.h.foreground(100'000);
+    eng::KeyValueStore& s = game.h.store();
+    EXPECT_EQ(textOf(s, SaveData::kRaidCount), "3");
+    EXPECT_EQ(textOf(s, "raid_lost_count_04"), "unset");
+    EXPECT_EQ(textOf(s, "beat_off_pattern_04"), "unset");
+    EXPECT_TRUE(game::test::unsoundCounts(s).empty());
+}
+
+TEST(OfflineReplay, ARaidThatWouldArriveBeforeTheOneBeforeItIsNotSettled) {
+    // The time of an earlier pause's raid, left among this pause's.
+    AwayGame stale({{"fecundity", kNoProduction}, {"current_count", std::string("1000")}});
+    stale.h.background();
+    stale.h.store().setIntegerForKey(SaveData::raidNoticeTimeKey(2), 5);
+    stale.h.foreground(100'000);
+    EXPECT_EQ(textOf(stale.h.store(), SaveData::kRaidCount), "1");
+    EXPECT_TRUE(game::test::unsoundCounts(stale.h.store()).empty());
 }
 
 TEST(OfflineReplay, ReturnCancelsTheBookingsBeforeReplaying) {

@@ -68,6 +68,7 @@ TEST(ProductionFormula, CombinesUnitsLevelsItemProductionLevelReincarnationsAndB
         {"two reincarnations at 0.5 double it", 10, 1, false, 1, 2, 0, "10.000000"},
         {"level 3 and the class item", 10, 3, true, 1, 0, 0, "15.000000"},
         {"boost 1", 10, 1, false, 1, 0, 1, "10.000000"},
+        {"a boost without a multiplier counts as none", 10, 1, false, 1, 0, 7, "5.000000"},
         {"production level 8", 10, 1, false, 8, 0, 0, "10.000000"},
         {"production level 0", 10, 1, false, 0, 0, 0, "10.000000"},
         {"negative production level", 10, 1, false, -3, 0, 0, "10.000000"},

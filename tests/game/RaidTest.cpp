@@ -144,6 +144,7 @@ TEST(RaidOffHome, EachAttackTakesItsShareAndRecordsTheWholeLoss) {
         {"the share is widened from single precision", "1000", 0.1, 900, "100.000001"},
         {"nothing to take", "0", 0.25, 0, "0.000000"},
         {"a share above the whole is refused but recorded", "100", 1.5, 100, "150.000000"},
+        {"a share below nothing takes and records nothing", "100", -0.5, 100, "0.000000"},
     };
     for (const Case& c : cases) {
         OffHomeRaid game({.share = c.share});

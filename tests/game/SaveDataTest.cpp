@@ -57,8 +57,15 @@ TEST(SaveData, ReadsBothCountFormsAsFullValueAndAsIntegerPart) {
 }
 
 TEST(SaveData, WritesSixDecimalTextAndIntegerText) {
-    const std::pair<double, const char*> decimals[] = {
-        {123.45, "123.450000"}, {0, "0.000000"}, {-0.5, "-0.500000"}, {1e20, "100000000000000000000.000000"}};
+    // Beyond the 64-bit limits a count is written as the nearest limit, NaN as 0.
+    const std::pair<double, const char*> decimals[] = {{123.45, "123.450000"},
+                                                       {0, "0.000000"},
+                                                       {-0.5, "-0.500000"},
+                                                       {1e18, "1000000000000000000.000000"},
+                                                       {1e20, "9223372036854775807.000000"},
+                                                       {HUGE_VAL, "9223372036854775807.000000"},
+                                                       {-HUGE_VAL, "-9223372036854775808.000000"},
+                                                       {std::nan(""), "0.000000"}};
     for (const auto& [value, text] : decimals) EXPECT_EQ(SaveData::countTextFromDouble(value), text);
 
     const std::pair<int64_t, const char*> integers[] = {

@@ -107,6 +107,8 @@ TEST(BoostUse, UsingAnItemStartsItsBoostShowsItsTimeAtOnceAndCountsDown) {
     const Case cases[] = {
         {"thirty minutes", 1, 30, 1800, "残り30分0秒", "残り29分59秒"},
         {"half a minute", 2, 0.5, 30, "残り0分30秒", "残り0分29秒"},
+        {"longer than the seconds can count: the longest they can", 1, 1e9, 2147483647, "残り35791394分7秒",
+         "残り35791394分6秒"},
     };
     for (const Case& c : cases) {
         ShopScreen screen(ShopSetup()
@@ -139,6 +141,8 @@ TEST(BoostUse, UsingAnItemStartsItsBoostShowsItsTimeAtOnceAndCountsDown) {
             << c.name;
 
         eng::Node* row = screen.boostRow();
+        // The stock left shows at once, not when the boost ends.
+        EXPECT_EQ(ShopScreen::text(row, 2100 + c.boost), "所持数：1") << c.name;
         eng::Label* time = ShopScreen::label(row, 2200 + c.boost);
         ASSERT_NE(time, nullptr) << c.name;
         EXPECT_EQ(time->getString(), c.shownAtOnce) << c.name;
@@ -155,6 +159,29 @@ TEST(BoostUse, UsingAnItemStartsItsBoostShowsItsTimeAtOnceAndCountsDown) {
         screen.h.advance(1.0);
         EXPECT_EQ(time->getString(), c.shownAfterATick) << c.name;
         EXPECT_EQ(ShopScreen::childrenTagged(row, 2200 + c.boost), 1u) << c.name;
+    }
+}
+
+TEST(BoostUse, AMultiplierNotAboveZeroLeavesTheProductionAsItWas) {
+    for (const double magnitude : {0.0, -3.0}) {
+        SCOPED_TRACE(magnitude);
+        ShopScreen screen(ShopSetup()
+                              .storing([](eng::KeyValueStore& store) {
+                                  store.setIntegerForKey(SaveData::boostCountKey(1), 1);
+                                  store.setIntegerForKey(SaveData::classCountKey(1), 4);
+                              })
+                              .withSettings([magnitude](eng::ValueMap& tree) {
+                                  game::test::setSetting(tree, "item/boost/1/effect_mag", eng::Value(magnitude));
+                              }));
+        ShopScene& shop = screen.shop();
+        shop.updateFecundity();
+        const std::string unboosted = screen.h.store().getStringForKey(SaveData::kFecundity);
+        shop.createBoostDialog(1);
+        screen.h.advance(0.15);
+        screen.tapNode(screen.dialogButton("btnUse"));
+        EXPECT_EQ(screen.h.store().getIntegerForKey(SaveData::kIsBoost, 0), 1);
+        EXPECT_EQ(screen.h.store().getStringForKey(SaveData::kFecundity), unboosted);
+        EXPECT_NE(unboosted, "0.000000");
     }
 }
 

@@ -133,7 +133,7 @@ TEST(ReviewDialog, AsksForAReviewOpensTheAppsStorePageAndThanksThePlayer) {
         {"the app's own id", 2, "jp.foxden.sim.emberfoxandgiants",
          "https://store.example.com/store/apps/details?id=jp.foxden.sim.emberfoxandgiants"},
         {"an id that would change the query is encoded", 2, "my app&id=other",
-         "https://store.example.com/store/apps/details?id=my%20app%26id%3Dother"},
+         "https://store.example.com/store/apps/details?id=my+app%26id%3Dother"},
         {"status 1: no request text", 1, "jp.foxden.sim.emberfoxandgiants",
          "https://store.example.com/store/apps/details?id=jp.foxden.sim.emberfoxandgiants"},
     };

@@ -28,7 +28,7 @@ constexpr const char* kTabPaths[] = {"footerRoot/layoutFooter/btnHome", "footerR
                                      "footerRoot/layoutFooter/btnShop", "footerRoot/layoutFooter/btnRecord"};
 constexpr const char* kBadgeKeys[] = {SaveData::kTabBatchHome, SaveData::kTabBatchClass, SaveData::kTabBatchShop,
                                       SaveData::kTabBatchRecord};
-constexpr const char* kDeveloperPage = "https://store.example.com/store/apps/developer?id=FOXDEN%20inc.";
+constexpr const char* kDeveloperPage = "https://store.example.com/store/apps/developer?id=FOXDEN+inc.";
 
 // A booted game past its tutorial showing tab `tab` with its tab bar.
 struct TabBarScreen {

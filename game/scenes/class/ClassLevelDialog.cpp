@@ -61,21 +61,21 @@ void ClassScene::setLabelClassListDialog(int classNumber, int level) {
     const auto costLine = [this] {
         return safeFormat(Settings::getString(settings, "classes/dialog_text1"), BuyDialog::kTextBufferSize,
                           numberFormat(Settings::getInt64(selectedEntry, "release"),
-                                       Settings::getString(settings, "common/unit")));
+                                       Settings::getUnitWord(settings, "common/unit")));
     };
     const auto effectLine = [this, &baseName, level] {
         return safeFormat(Settings::getString(settings, "classes/dialog_text3"), BuyDialog::kTextBufferSize, baseName,
                           Settings::getInt(settings, "classes/mag/" + std::to_string(level)),
-                          Settings::getString(settings, "common/unit_power"));
+                          Settings::getUnitWord(settings, "common/unit_power"));
     };
 
-    std::string name = Settings::getString(settings, "classes/unknow");
+    std::string name = Settings::getText(settings, "classes/unknow");
     std::string cost;
     std::string effect;
     std::string lockedText;
     switch (state) {
     case ReleaseState::Released:
-        name = Settings::getString(selectedEntry, "name");
+        name = Settings::getText(selectedEntry, "name");
         if (level == 1) {
             // The first level has no price; it shows what the class is.
             effect = safeFormat(Settings::getString(selectedEntry, "dialog_text"), BuyDialog::kTextBufferSize, 0);
@@ -103,7 +103,7 @@ void ClassScene::setLabelClassListDialog(int classNumber, int level) {
         lockedText = safeFormat(Settings::getString(settings, "classes/dialog_text4"), BuyDialog::kTextBufferSize,
                                 baseName,
                                 numberFormat(ClassSettings::unlockOf(selectedEntry),
-                                             Settings::getString(settings, "common/class_unit")));
+                                             Settings::getUnitWord(settings, "common/class_unit")));
         BuyDialog::lockPowerUp(*this, BuyDialog::showPowerUp(*this));
         break;
     }
@@ -118,7 +118,7 @@ void ClassScene::onPowerUpTouched(eng::Ref*, eng::ui::TouchEventType type, int c
     if (type != eng::ui::TouchEventType::ENDED || dialogBusy) return;
     Sounds::playSE(BuyDialog::kConfirmSound);
     dialogBusy = true;
-    if (!subtractCurrentCount(Settings::getInt64(selectedEntry, "release"))) {
+    if (!payCountPrice(Settings::getInt64(selectedEntry, "release"))) {
         canNotReleased();
         return;
     }
@@ -128,10 +128,14 @@ void ClassScene::onPowerUpTouched(eng::Ref*, eng::ui::TouchEventType type, int c
 void ClassScene::onLevelHeartTouched(eng::Ref*, eng::ui::TouchEventType type, int price, int classNumber, int level) {
     if (type != eng::ui::TouchEventType::ENDED || dialogBusy) return;
     Sounds::playSE(BuyDialog::kConfirmSound);
+    if (!isPayablePrice(price)) {
+        canNotReleased();
+        return;
+    }
     pendingClass = classNumber;
     pendingLevel = level;
     pendingPrice = price;
-    createConfirmDialog(Settings::getString(settings, "dialog/heart_confirm"), confirm::kClassEvolution);
+    createConfirmDialog(Settings::getText(settings, "dialog/heart_confirm"), confirm::kClassEvolution);
 }
 
 void ClassScene::classHeartEvolution(eng::Ref*) {
@@ -150,7 +154,7 @@ void ClassScene::releaseLevel(int classNumber, int level) {
     keyValueStore->flush();
     if (level == kShopBadgeLevel) addBatch(kTabShop);
     updateFecundity();
-    BuyDialog::showNewName(*this, Settings::getString(selectedEntry, "name"));
+    BuyDialog::showNewName(*this, Settings::getText(selectedEntry, "name"));
     updateClassIcon(classNumber, level);
     if (level == kLevelsPerClass && getReleaseCount() == kAllLevels) lastCharaRelease();
     if (!keyValueStore->getBoolForKey(SaveData::kTutorialEnd, false) && classNumber == kTutorialClass &&

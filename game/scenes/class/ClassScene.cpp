@@ -277,7 +277,7 @@ void ClassScene::setHeadingLabel() {
     for (int i = 1; i <= 2; ++i) {
         eng::ui::Widget* heading = childWidget(blocks[i - 1], "heading");
         if (heading == nullptr) continue;
-        const std::string text = Settings::getString(settings, eng::formatString("classes/heading%02d", i));
+        const std::string text = Settings::getText(settings, eng::formatString("classes/heading%02d", i));
         eng::RefPtr<eng::Label> label = createWithFont(text, kFontFile, kHeadingTextSize);
         if (!label) continue;
         const eng::Size& size = heading->getContentSize();

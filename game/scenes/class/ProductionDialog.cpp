@@ -57,18 +57,18 @@ void ClassScene::setLabelProductionDialog(int item) {
     const ReleaseState state = productionItemState(item, currentItem, doorTaps, unlock);
     BuyDialog::takeHeartButton(*this);
 
-    std::string name = Settings::getString(settings, "classes/unknow");
+    std::string name = Settings::getText(settings, "classes/unknow");
     std::string itemText;
     std::string ownedText;
     switch (state) {
     case ReleaseState::Released:
-        name = Settings::getString(entry, "name");
+        name = Settings::getText(entry, "name");
         ownedText = safeFormat(Settings::getString(entry, "dialog_text"), BuyDialog::kTextBufferSize, 0);
         break;
     case ReleaseState::Releasable: {
         itemText = safeFormat(Settings::getString(settings, "production/dialog_text1"), BuyDialog::kTextBufferSize,
                               numberFormat(Settings::getInt64(entry, "release"),
-                                           Settings::getString(settings, "common/unit")));
+                                           Settings::getUnitWord(settings, "common/unit")));
         if (eng::ui::Button* powerUp = BuyDialog::showPowerUp(*this)) {
             powerUp->addTouchEventListener(
                 [this, item, currentItem, entry](eng::Ref* sender, eng::ui::TouchEventType type) {
@@ -99,7 +99,7 @@ void ClassScene::onItemPowerUpTouched(eng::Ref*, eng::ui::TouchEventType type, i
     if (type != eng::ui::TouchEventType::ENDED || dialogBusy) return;
     Sounds::playSE(BuyDialog::kConfirmSound);
     dialogBusy = true;
-    if (!subtractCurrentCount(Settings::getInt64(entry, "release"))) {
+    if (!payCountPrice(Settings::getInt64(entry, "release"))) {
         canNotReleased();
         return;
     }
@@ -110,11 +110,15 @@ void ClassScene::onItemHeartTouched(eng::Ref*, eng::ui::TouchEventType type, int
                                     const eng::ValueMap& entry) {
     if (type != eng::ui::TouchEventType::ENDED || dialogBusy) return;
     Sounds::playSE(BuyDialog::kConfirmSound);
+    if (!isPayablePrice(price)) {
+        canNotReleased();
+        return;
+    }
     selectedProductionEntry = entry;
     pendingOldLevel = oldLevel;
     pendingLevel = item;
     pendingPrice = price;
-    createConfirmDialog(Settings::getString(settings, "dialog/heart_confirm"), confirm::kProductionEvolution);
+    createConfirmDialog(Settings::getText(settings, "dialog/heart_confirm"), confirm::kProductionEvolution);
 }
 
 void ClassScene::productionEvolution(eng::Ref*) {
@@ -131,7 +135,7 @@ void ClassScene::buyProductionItem(int item, int oldLevel, const eng::ValueMap& 
     BuyDialog::hidePayButtons(*this);
     keyValueStore->setIntegerForKey(SaveData::kFecundityLevel, item);
     keyValueStore->flush();
-    BuyDialog::showNewName(*this, Settings::getString(entry, "name"));
+    BuyDialog::showNewName(*this, Settings::getText(entry, "name"));
     // The items skipped on the way are owned as well.
     for (int owned = item; owned > std::max(oldLevel, 0); --owned) updateProductionIcon(owned);
     updateFecundity();

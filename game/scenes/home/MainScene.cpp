@@ -153,7 +153,7 @@ void MainScene::armRaidOnBuild() {
     }
     const int64_t armedAt = keyValueStore->getIntegerForKey(SaveData::kRaidSchedule, 0);
     if (armedAt == 0) {
-        const int delay = static_cast<int>(nextRaidDelay());
+        const int delay = SaveData::truncateToInt32(nextRaidDelay());
         scheduleEnemyAnimation(delay);
         eng::log("初回！敵襲撃まで:%d秒", delay);
     } else if (!keyValueStore->getBoolForKey(SaveData::kRaidNow, false)) {
@@ -288,12 +288,12 @@ double MainScene::classProduction(int classNumber) const {
 
 std::string MainScene::headingLeftText(const std::string& name, int count) const {
     return safeFormat(Settings::getString(settings, "classes/head_left"), kHeadingBufferSize, name, count,
-                      Settings::getString(settings, "common/class_unit"));
+                      Settings::getUnitWord(settings, "common/class_unit"));
 }
 
 std::string MainScene::headingRightText(double production) const {
     return safeFormat(Settings::getString(settings, "classes/head_right"), kHeadingBufferSize,
-                      numberFormatDouble(production, Settings::getString(settings, "common/unit_power")));
+                      numberFormatDouble(production, Settings::getUnitWord(settings, "common/unit_power")));
 }
 
 void MainScene::addHeadingLabel(eng::Node* bar, HeadingSide side, const std::string& text,

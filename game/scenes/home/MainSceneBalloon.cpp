@@ -58,11 +58,11 @@ std::optional<std::string> drawBalloonLine(const eng::ValueMap& lines) {
     if (lines.empty()) return std::nullopt;
     for (int draw = 0; draw < kMostLineDraws; ++draw) {
         const auto line = lines.find(std::to_string(GameClock::random() % kLineDrawSpan));
-        if (line != lines.end()) return line->second.asString();
+        if (line != lines.end()) return Settings::cutText(line->second.asString());
     }
     const auto first = std::min_element(lines.begin(), lines.end(),
                                         [](const auto& a, const auto& b) { return a.first < b.first; });
-    return first->second.asString();
+    return Settings::cutText(first->second.asString());
 }
 
 }  // namespace

@@ -128,7 +128,7 @@ void MainScene::rollClassDialogInterstitial() {
 
 std::string MainScene::dialogPriceText(long long price) const {
     return safeFormat(Settings::getString(settings, "classes/dialog_text1"), kDialogBufferSize,
-                      numberFormat(price, Settings::getString(settings, "common/unit")));
+                      numberFormat(price, Settings::getUnitWord(settings, "common/unit")));
 }
 
 std::string MainScene::dialogCountText(int count) const {
@@ -157,7 +157,7 @@ void MainScene::setLabelClassesDialog(int classNumber, int, int count) {
     }
 
     if (imgLabel != nullptr) {
-        if (eng::RefPtr<eng::Label> name = createWithFont(Settings::getString(selectedEntry, "name"), kFontFile,
+        if (eng::RefPtr<eng::Label> name = createWithFont(Settings::getText(selectedEntry, "name"), kFontFile,
                                                           kDialogFontSize)) {
             const eng::Size plate = imgLabel->getContentSize();
             name->setAnchorPoint(eng::Vec2(0.5f, 0.5f));
@@ -200,7 +200,7 @@ void MainScene::onReleaseTouched(int classNumber, long long price, eng::ui::Touc
     if (!touchEnded(type) || dialogBusy) return;
     Sounds::playSE(kConfirmSound);
     dialogBusy = true;
-    if (!subtractCurrentCount(price)) {
+    if (!payCountPrice(price)) {
         canNotReleased();
         return;
     }
@@ -257,7 +257,7 @@ void MainScene::onProductionTouched(int classNumber, eng::ui::TouchEventType typ
     // The price of the next unit, worked out anew at each tap.
     const long long price = getRelease(classNumber);
     dialogBusy = true;
-    if (!subtractCurrentCount(price)) {
+    if (!payCountPrice(price)) {
         canNotReleased();
         return;
     }

@@ -3,6 +3,8 @@
 // counted (driving the tutorial's 15th tap and the class tab's badge), a "+gain"
 // label rises from the door and one more walker leaves it. And the ranking button.
 
+#include <algorithm>
+
 #include "engine/action/CallFunc.h"
 #include "engine/action/FadeTo.h"
 #include "engine/action/MoveBy.h"
@@ -14,6 +16,7 @@
 #include "game/app/SaveData.h"
 #include "game/app/Sounds.h"
 #include "game/common/NodeSlots.h"
+#include "game/common/ProductionRules.h"
 #include "game/common/Settings.h"
 #include "game/platform/LobiInterface.h"
 #include "game/scenes/home/HomeSlots.h"
@@ -54,8 +57,10 @@ void MainScene::onDoorTouched(eng::ui::TouchEventType type) {
     if (!tutorialEnd && keyValueStore->getIntegerForKey(SaveData::kTutorialProgress, 0) < kTutorialStepDoor) return;
 
     Sounds::playSE(kDoorTapSound);
-    const int level = keyValueStore->getIntegerForKey(SaveData::kFecundityLevel, 1);
-    const int64_t gain = Settings::getInt64(settings, "production/" + std::to_string(level) + "/value");
+    const int level = ProductionRules::levelEntry(keyValueStore->getIntegerForKey(SaveData::kFecundityLevel, 1));
+    // A tap never takes from the counts, whatever the value says.
+    const int64_t gain =
+        std::max<int64_t>(0, Settings::getInt64(settings, "production/" + std::to_string(level) + "/value"));
     addToCount(*keyValueStore, SaveData::kCurrentCount, gain);
     addToCount(*keyValueStore, SaveData::kTapFecundityCount, gain);
     addToCount(*keyValueStore, SaveData::kTotalCount, gain);

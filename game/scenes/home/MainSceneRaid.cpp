@@ -126,7 +126,7 @@ void MainScene::startEnemyAttack() {
     eng::Sprite* enemy = findEnemy();
     enemy->stopActionByTag(home::kEnemyAttackActionTag);
     // The attack is counted when it starts, before its loss.
-    keyValueStore->setIntegerForKey(SaveData::kRaidAttack, getRaidAttacksLeft() - 1);
+    keyValueStore->setIntegerForKey(SaveData::kRaidAttack, RaidRules::attacksLeftAfter(getRaidAttacksLeft(), 1));
     keyValueStore->flush();
     Sounds::playSE(raid::kHitEffect);
     eng::RefPtr<eng::Sequence> attack =
@@ -147,7 +147,7 @@ void MainScene::resolveRaidAttack() {
     }
     // The enemy has spent its attacks.
     enemy->stopAllActions();
-    scheduleEnemyAnimation(static_cast<int>(nextRaidDelay()));
+    scheduleEnemyAnimation(SaveData::truncateToInt32(nextRaidDelay()));
     endRaid(kRaidOutcomeAttacksSpent);
     enemy->runAction(eng::Sequence::create(eng::FadeOut::create(kFadeOutSeconds),
                                            eng::CallFunc::create([this] { removeEnemyAndResumeMusic(); }))
@@ -157,7 +157,7 @@ void MainScene::resolveRaidAttack() {
 void MainScene::showLossLabel(eng::Sprite* enemy, double loss) {
     const long long shown = SaveData::truncateToInt64(std::floor(loss));
     eng::RefPtr<eng::Label> label =
-        createWithFont("-" + numberFormat(shown, Settings::getString(settings, "common/unit")), kFontFile, 40);
+        createWithFont("-" + numberFormat(shown, Settings::getUnitWord(settings, "common/unit")), kFontFile, 40);
     label->setAlignment(eng::TextHAlignment::CENTER);
     // Measured on the enemy's unscaled size.
     const eng::Size size = enemy->getContentSize();
@@ -175,7 +175,7 @@ void MainScene::onEnemyTouched(eng::Ref* sender, eng::ui::TouchEventType type) {
     if (!foe::strike(*enemyLifeGauge, 100 / (getReleaseClass() + 2))) return;
 
     // Beaten off.
-    scheduleEnemyAnimation(static_cast<int>(nextRaidDelay()));
+    scheduleEnemyAnimation(SaveData::truncateToInt32(nextRaidDelay()));
     static_cast<eng::ui::Button*>(sender)->setEnabled(false);
     findEnemy()->stopAllActions();
     keyValueStore->setIntegerForKey(SaveData::kBeatOffCount,

@@ -5,6 +5,8 @@
 // 0.1 s keeps the lower ones in front and larger, and resumes the raid after the app
 // has come back from the background.
 
+#include <algorithm>
+
 #include "engine/action/CallFunc.h"
 #include "engine/action/DelayTime.h"
 #include "engine/action/MoveTo.h"
@@ -50,9 +52,12 @@ void placeInDepth(eng::Node& character, const WalkArea& area) {
 // ---- who walks ----
 
 int MainScene::squareWalkerLimit() {
-    const int base = Settings::getInt(settings, "common/SQUARE_SHOW_MAX");
+    // Walkers are tagged from 6001 up, below the enemy's 9000: no setting makes more
+    // of them walk at once than those tags number.
+    constexpr int kMostWalkers = home::kEnemyTag - home::kCharacterTagBase - 1;
+    const int base = std::clamp(Settings::getInt(settings, "common/SQUARE_SHOW_MAX"), 0, kMostWalkers);
     if (keyValueStore->getBoolForKey(SaveData::kBossBattle, false)) return base;
-    return base + kWalkersPerClass * getReleaseClass();
+    return std::min(base + kWalkersPerClass * getReleaseClass(), kMostWalkers);
 }
 
 int MainScene::drawOwnedClass() {
@@ -256,8 +261,11 @@ void MainScene::resumeRaidAfterForeground() {
         eng::log("復帰！敵襲撃中");
         return;
     }
-    // A fresh delay: the time already waited does not count.
-    const int delay = static_cast<int>(nextRaidDelay());
+    // The raid the pause dropped is over: its enemy goes, with its walks. A fresh
+    // delay: the time already waited does not count.
+    unschedule(kMoveEnemyAnimationTimer);
+    removeEnemy();
+    const int delay = SaveData::truncateToInt32(nextRaidDelay());
     scheduleEnemyAnimation(delay);
     keyValueStore->setBoolForKey(SaveData::kWillEnterForeground, false);
     keyValueStore->flush();

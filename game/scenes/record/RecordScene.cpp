@@ -153,7 +153,7 @@ void RecordScene::setHeadingLabel() {
         if (heading == nullptr) continue;
         const float width = heading->getContentSize().width;
         addTextLabel(
-            heading, Settings::getString(settings, block.headingKey),
+            heading, Settings::getText(settings, block.headingKey),
             {kHeadingLabelSize, eng::Vec2(0.5f, 0.5f), eng::TextHAlignment::CENTER, eng::Color3B::BLACK, width},
             eng::Vec2(width / 2, kHeadingLabelY), kHeadingLabelZ, kHeadingLabelTag);
     }
@@ -174,7 +174,7 @@ void RecordScene::onEnterTransitionDidFinish() {
 }
 
 void RecordScene::onNewGameTouched() {
-    createDialog(kDialogReincarnation, Settings::getString(settings, "dialog/reincarnation"));
+    createDialog(kDialogReincarnation, Settings::getText(settings, "dialog/reincarnation"));
 }
 
 void RecordScene::onRecordRankingTouched() {

@@ -110,7 +110,7 @@ void RecordScene::setEnemyLabel() {
                    loss <= 0) {
             outcome = "被害なし";
         } else {
-            outcome = "-" + numberFormatMeisu(loss, Settings::getString(settings, "common/unit"));
+            outcome = "-" + numberFormatMeisu(loss, Settings::getUnitWord(settings, "common/unit"));
             outcomeSize = kLossLabelSize;
         }
         const std::string date =
@@ -151,11 +151,11 @@ void RecordScene::setCompleteLabel() {
     const LabelStyle limit{kLimitSize, eng::Vec2(0, 0.5f), eng::TextHAlignment::LEFT, eng::Color3B::WHITE, w / 3};
     for (const Column& column : columns) {
         const std::string key(column.key);
-        addTextLabel(layoutComplete, Settings::getString(settings, "record/complete/" + key), caption,
+        addTextLabel(layoutComplete, Settings::getText(settings, "record/complete/" + key), caption,
                      eng::Vec2(column.captionX, h / 2 + 60), kCollectionLabelZ, kCollectionLabelTag);
         addTextLabel(layoutComplete, eng::formatString("%d", column.count), counter,
                      eng::Vec2(column.countX, h / 2 - 10), kCollectionLabelZ, kCollectionLabelTag);
-        addTextLabel(layoutComplete, "/" + Settings::getString(settings, "record/limit/" + key), limit,
+        addTextLabel(layoutComplete, "/" + Settings::getText(settings, "record/limit/" + key), limit,
                      eng::Vec2(column.limitX, h / 2 - 40), kCollectionLabelZ, kCollectionLabelTag);
     }
 }
@@ -170,7 +170,7 @@ void RecordScene::setStatusLabel() {
                            kStatisticLineHeight};
     for (int row = 1; row <= kStatisticRows; ++row) {
         const float y = kFirstStatisticY - kStatisticPitch * static_cast<float>(row - 1) + raise;
-        addTextLabel(layoutStatus, Settings::getString(settings, "record/status/" + std::to_string(row)), caption,
+        addTextLabel(layoutStatus, Settings::getText(settings, "record/status/" + std::to_string(row)), caption,
                      eng::Vec2(kCaptionX, y), kStatisticLabelZ, kCaptionTag);
         addTextLabel(layoutStatus, statisticText(row), value, eng::Vec2(w - kValueMargin, y), kStatisticLabelZ,
                      valueTag(row));
@@ -179,7 +179,7 @@ void RecordScene::setStatusLabel() {
 
 std::string RecordScene::statisticText(int row) const {
     const Statistic& statistic = kStatistics[row - 1];
-    const std::string unit = statistic.unit ? statistic.unit : Settings::getString(settings, "common/unit");
+    const std::string unit = statistic.unit ? statistic.unit : Settings::getUnitWord(settings, "common/unit");
     switch (statistic.reading) {
         case Reading::kCountText:
             return numberFormat(SaveData::getCountIntegerPart(*keyValueStore, statistic.key), unit);

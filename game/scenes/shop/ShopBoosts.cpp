@@ -48,9 +48,11 @@ constexpr const char* kMaxMark = "MAX";
 // The mark stands this far left of the capacity button.
 constexpr float kMaxMarkOffset = 70;
 
-// "boost_time" for the boost's settings: its minutes as seconds, truncated.
+// "boost_time" for the boost's settings: its minutes as seconds, truncated, and at
+// the int range's end for a duration beyond it.
 int boostSeconds(const eng::ValueMap& settings, int boost) {
-    return static_cast<int>(Settings::getDouble(settings, ShopItems::entryPath("boost", boost, "effect_time")) * 60);
+    return SaveData::truncateToInt32(
+        Settings::getDouble(settings, ShopItems::entryPath("boost", boost, "effect_time")) * 60);
 }
 
 }  // namespace
@@ -175,7 +177,7 @@ void ShopScene::createBoostDialog(int boost) {
 
 std::string ShopScene::boostDialogText(int boost) const {
     return safeFormat(Settings::getString(settings, ShopItems::entryPath("boost", boost, "dialog_text")),
-                      kDialogTextBuffer, Settings::getString(settings, "common/unit_power"),
+                      kDialogTextBuffer, Settings::getUnitWord(settings, "common/unit_power"),
                       Settings::getInt(settings, ShopItems::entryPath("boost", boost, "effect_time")),
                       Settings::getDouble(settings, ShopItems::entryPath("boost", boost, "effect_mag")),
                       keyValueStore->getIntegerForKey(SaveData::boostCountKey(boost), 0));
@@ -198,17 +200,21 @@ void ShopScene::setLabelBoostDialog(int boost) {
         buyBoostHeart(price, boost, stockKey);
     }));
 
-    BuyDialog::addName(*this, Settings::getString(settings, ShopItems::entryPath("boost", boost, "name")));
+    BuyDialog::addName(*this, Settings::getText(settings, ShopItems::entryPath("boost", boost, "name")));
     addDialogText(boostDialogText(boost), kBoostTextSize, eng::Vec2(0.5f, 0.5f), -90, 0, shopSlots::kDialogText);
 }
 
 void ShopScene::buyBoostHeart(int price, int boost, const std::string& stockKey) {
     Sounds::playSE(kConfirmSound);
+    if (!isPayablePrice(price)) {
+        canNotReleased();
+        return;
+    }
     if (common::PointManager::getPoint() < price) return;
     pendingPrice = price;
     pendingIndex = boost;
     pendingKey = stockKey;
-    createConfirmDialog(Settings::getString(settings, "dialog/heart_confirm"), confirm::kGetBoost);
+    createConfirmDialog(Settings::getText(settings, "dialog/heart_confirm"), confirm::kGetBoost);
 }
 
 void ShopScene::getBoost(eng::Ref*) {
@@ -243,6 +249,8 @@ void ShopScene::useBoostItem(int boost) {
     keyValueStore->setIntegerForKey(SaveData::kBoostTime, boostSeconds(settings, boost));
     keyValueStore->flush();
     ext::GoogleAnalytics::trackEvent("RESULT", "ITEM", eng::formatString("ブースト%02d", boost).c_str(), 0);
+    // The row shows the stock left at once, not when the boost ends.
+    addBoostStockLabel(boost);
     updateBoostLabel();
     setItemBtnEvent();
     updateFecundity();

@@ -4,6 +4,8 @@
 // it, and the stock labels it refreshes live in a charges panel "layoutItem" of the
 // boost row that a screen offering the items provides.
 
+#include <algorithm>
+
 #include "engine/platform/KeyValueStore.h"
 #include "engine/ui/Button.h"
 #include "game/app/PointManager.h"
@@ -33,9 +35,9 @@ constexpr int kChargesTextSize = 25;
 
 std::string chargesValue(int item, const char* leaf) { return ShopItems::entryPath("charges", item, leaf); }
 
-// The seconds of production one use of `item` grants.
+// The seconds of production one use of `item` grants; never fewer than none.
 int grantedSeconds(const eng::ValueMap& settings, int item) {
-    return Settings::getInt(settings, chargesValue(item, "value"));
+    return std::max(0, Settings::getInt(settings, chargesValue(item, "value")));
 }
 
 }  // namespace
@@ -45,7 +47,7 @@ std::string ShopScene::chargesDialogText(int item) const {
     const double reward = SaveData::getCountValue(*keyValueStore, SaveData::kFecundity) * seconds;
     return safeFormat(Settings::getString(settings, "item/charges/dialog_text"), kDialogTextBuffer,
                       numberFormat(seconds, ""), seconds / 60,
-                      numberFormat(SaveData::truncateToInt64(reward), Settings::getString(settings, "common/unit")),
+                      numberFormat(SaveData::truncateToInt64(reward), Settings::getUnitWord(settings, "common/unit")),
                       common::PointManager::getItemCount(item));
 }
 
@@ -58,7 +60,7 @@ void ShopScene::createChargesDialog(int item) {
         dialogActionButton->setColor(eng::Color3B::GRAY);
         dialogActionButton->setEnabled(false);
     }
-    BuyDialog::addName(*this, Settings::getString(settings, chargesValue(item, "name")));
+    BuyDialog::addName(*this, Settings::getText(settings, chargesValue(item, "name")));
     addDialogText(chargesDialogText(item), kChargesTextSize, eng::Vec2(0.5f, 0.5f), -90, 0, shopSlots::kDialogText);
     addItemPicture(Settings::getString(settings, chargesValue(item, "path")));
     ShopButtons::onTapped(dialogActionButton, [this, item] { confirmUseCharges(item); });
@@ -68,7 +70,7 @@ void ShopScene::createChargesDialog(int item) {
 void ShopScene::confirmUseCharges(int item) {
     Sounds::playSE(kCloseSound);
     pendingIndex = item;
-    createConfirmDialog(Settings::getString(settings, "dialog/charges_confirm"), confirm::kUseCharges);
+    createConfirmDialog(Settings::getText(settings, "dialog/charges_confirm"), confirm::kUseCharges);
 }
 
 void ShopScene::useChargesItem(eng::Ref*) {
@@ -87,7 +89,7 @@ void ShopScene::useChargesItem(eng::Ref*) {
     common::PointManager::setItemCount(item, common::PointManager::getItemCount(item) - 1);
 
     if (btnClose) btnClose->setEnabled(false);
-    hideDialog(Settings::getString(settings, "dialog/charges_res_text"));
+    hideDialog(Settings::getText(settings, "dialog/charges_res_text"));
     chargesItemNo = 0;
     updateChargesCallBack(nullptr);
     ext::GoogleAnalytics::trackEvent("RESULT", "ITEM", eng::formatString("増殖%02d", item).c_str(), 0);

@@ -54,17 +54,18 @@ void ShopScene::setLabelItemDialog(int classNumber, bool owned, int line) {
     const std::string name = className(settings, classNumber);
     const std::string effect =
         safeFormat(Settings::getString(settings, "item/class/dialog_text3"), kDialogTextBuffer, name,
-                   Settings::getString(settings, "common/unit_power"), Settings::getDouble(settings, "item/class/mag"));
-    std::string plate = Settings::getString(settings, "classes/unknow");
+                   Settings::getUnitWord(settings, "common/unit_power"),
+                   Settings::getDouble(settings, "item/class/mag"));
+    std::string plate = Settings::getText(settings, "classes/unknow");
     std::string cost;
     std::string text;
     if (owned) {
-        plate = Settings::getString(settings, itemValue(classNumber, "name"));
+        plate = Settings::getText(settings, itemValue(classNumber, "name"));
         text = effect;
     } else if (buyable) {
         cost = safeFormat(Settings::getString(settings, "item/class/dialog_text2"), kDialogTextBuffer,
                           numberFormat(Settings::getInt64(settings, itemValue(classNumber, "release")),
-                                       Settings::getString(settings, "common/unit")));
+                                       Settings::getUnitWord(settings, "common/unit")));
         text = effect;
         dialogActionButton = childWidget<eng::ui::Button>(imgDialog.get(), "btnBuy");
         ShopButtons::onTapped(dialogActionButton, [this, classNumber, line] { buyClassItem(classNumber, line); });
@@ -93,7 +94,7 @@ void ShopScene::buyClassItem(int classNumber, int line) {
     Sounds::playSE(kConfirmSound);
     dialogBusy = true;
     // The refusal clears the busy flag when its shake ends.
-    if (!subtractCurrentCount(Settings::getInt64(settings, itemValue(classNumber, "release")))) {
+    if (!payCountPrice(Settings::getInt64(settings, itemValue(classNumber, "release")))) {
         canNotReleased();
         return;
     }
@@ -103,10 +104,14 @@ void ShopScene::buyClassItem(int classNumber, int line) {
 void ShopScene::buyClassItemHeart(int price, int classNumber, int line) {
     if (dialogBusy) return;
     Sounds::playSE(kConfirmSound);
+    if (!isPayablePrice(price)) {
+        canNotReleased();
+        return;
+    }
     pendingPrice = price;
     pendingClass = classNumber;
     pendingLine = line;
-    createConfirmDialog(Settings::getString(settings, "dialog/heart_confirm"), confirm::kGetItem);
+    createConfirmDialog(Settings::getText(settings, "dialog/heart_confirm"), confirm::kGetItem);
 }
 
 void ShopScene::getItem(eng::Ref*) {
@@ -122,6 +127,6 @@ void ShopScene::grantClassItem(int classNumber, int line) {
     keyValueStore->setBoolForKey(SaveData::classItemKey(classNumber), true);
     keyValueStore->flush();
     updateFecundity();
-    BuyDialog::showNewName(*this, Settings::getString(settings, itemValue(classNumber, "name")));
+    BuyDialog::showNewName(*this, Settings::getText(settings, itemValue(classNumber, "name")));
     updateItemIcon(classNumber, line);
 }

@@ -64,7 +64,7 @@ std::string ShopScene::defenseDialogText(int kind) const {
 
 std::string ShopScene::defenseCostText(int kind) const {
     return safeFormat(Settings::getString(settings, "classes/dialog_text1"), kDialogTextBuffer,
-                      numberFormat(defenseCountPriceOf(kind), Settings::getString(settings, "common/unit")));
+                      numberFormat(defenseCountPriceOf(kind), Settings::getUnitWord(settings, "common/unit")));
 }
 
 std::string ShopScene::defenseStockText() const {
@@ -105,7 +105,7 @@ void ShopScene::setLabelDefenseDialog(int kind) {
                            ShopButtons::whenTapped([this, kind] { buyDefenseHeart(kind); }));
     lockDefenseButtons(kind);
     ShopButtons::onTapped(dialogActionButton, [this, kind] { buyDefenseStep(kind); });
-    BuyDialog::addName(*this, Settings::getString(settings, ShopItems::entryPath("defense", kind, "name")));
+    BuyDialog::addName(*this, Settings::getText(settings, ShopItems::entryPath("defense", kind, "name")));
 
     const std::string text = defenseDialogText(kind);
     const std::string cost = defenseCostText(kind);
@@ -117,7 +117,7 @@ void ShopScene::buyDefenseStep(int kind) {
     if (dialogBusy) return;
     Sounds::playSE(kConfirmSound);
     const int held = keyValueStore->getIntegerForKey(heldKey(kind), 0);
-    if (!subtractCurrentCount(defenseCountPriceOf(kind))) {
+    if (!payCountPrice(defenseCountPriceOf(kind))) {
         canNotReleased();
         return;
     }
@@ -130,10 +130,14 @@ void ShopScene::buyDefenseHeart(int kind) {
     if (dialogBusy) return;
     Sounds::playSE(kConfirmSound);
     const int price = defenseHeartPrice(kind);
+    if (!isPayablePrice(price)) {
+        canNotReleased();
+        return;
+    }
     if (common::PointManager::getPoint() < price) return;
     pendingPrice = price;
     pendingIndex = kind;
-    createConfirmDialog(Settings::getString(settings, "dialog/heart_confirm"), confirm::kDefenseHeart);
+    createConfirmDialog(Settings::getText(settings, "dialog/heart_confirm"), confirm::kDefenseHeart);
 }
 
 void ShopScene::getDefense(eng::Ref*) {

@@ -53,8 +53,8 @@ std::string entryValue(const Removal& removal, const char* leaf) { return std::s
 void ShopScene::createDeleteDialog(int kind) {
     const Removal* removal = findRemoval(kind);
     if (removal == nullptr || !BuyDialog::load(*this)) return;
-    BuyDialog::addName(*this, Settings::getString(settings, entryValue(*removal, "name")));
-    addDialogText(Settings::getString(settings, entryValue(*removal, "dialog_text")), kRemovalTextSize,
+    BuyDialog::addName(*this, Settings::getText(settings, entryValue(*removal, "name")));
+    addDialogText(Settings::getText(settings, entryValue(*removal, "dialog_text")), kRemovalTextSize,
                   eng::Vec2(0.5f, 0.5f), -90, 0, shopSlots::kDialogText);
 
     // Hearts are the only payment, on the one button in the middle.
@@ -76,10 +76,14 @@ void ShopScene::createDeleteDialog(int kind) {
 
 void ShopScene::buyRemovalHeart(int price, int kind) {
     Sounds::playSE(kConfirmSound);
+    if (!isPayablePrice(price)) {
+        canNotReleased();
+        return;
+    }
     const Removal* removal = findRemoval(kind);
     if (removal == nullptr || common::PointManager::getPoint() < price) return;
     pendingPrice = price;
-    createConfirmDialog(Settings::getString(settings, "dialog/heart_confirm"), removal->action);
+    createConfirmDialog(Settings::getText(settings, "dialog/heart_confirm"), removal->action);
 }
 
 void ShopScene::adDelete(eng::Ref*) {

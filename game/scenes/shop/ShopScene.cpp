@@ -247,7 +247,7 @@ void ShopScene::setHeadingLabel() {
         eng::ui::Widget* heading = childWidget(blocks[i], "heading");
         if (heading == nullptr) continue;
         const float width = heading->getContentSize().width;
-        ShopLabels::add(heading, Settings::getString(settings, eng::formatString("shop/heading%02d", i + 1)),
+        ShopLabels::add(heading, Settings::getText(settings, eng::formatString("shop/heading%02d", i + 1)),
                         LabelLook(kHeadingSize).colored(eng::Color3B::BLACK).inWidth(width),
                         eng::Vec2(width * 0.5f, kHeadingY), shopSlots::kHeading);
     }
@@ -258,7 +258,8 @@ void ShopScene::setOtherLabel() {
         const float middle = row->getContentSize().height * 0.5f;
         for (int boost = 1; boost <= 2; ++boost) {
             row->removeChildByTag(shopSlots::boostTime(boost).tag);
-            const std::string caption = Settings::getString(settings, ShopItems::entryPath("boost", boost, "label"));
+            const std::string caption =
+                Settings::getText(settings, ShopItems::entryPath("boost", boost, "label"), Settings::kRowTextBytes);
             ShopLabels::replace(row, std::string(eng::utf8::truncateToBytes(caption, kRowTextBuffer - 1)),
                                 LabelLook(kBoostCaptionSize).anchored(eng::Vec2(0.5f, 1)).inWidth(kRowCaptionWidth),
                                 eng::Vec2(shopSlots::boostColumnX(boost), middle - 40), shopSlots::boostCaption(boost));
@@ -266,11 +267,11 @@ void ShopScene::setOtherLabel() {
         }
         const LabelLook removalCaption = LabelLook(kRemovalCaptionSize).inWidth(kRowCaptionWidth);
         if (row->getChildByTag(shopSlots::kAdRemovalCaption.tag) == nullptr) {
-            ShopLabels::add(row, Settings::getString(settings, "item/ad_delete/name"), removalCaption,
+            ShopLabels::add(row, Settings::getText(settings, "item/ad_delete/name"), removalCaption,
                             eng::Vec2(kAdRemovalX, middle - 65), shopSlots::kAdRemovalCaption);
         }
         if (row->getChildByTag(shopSlots::kRaidRemovalCaption.tag) == nullptr) {
-            ShopLabels::add(row, Settings::getString(settings, "item/enemy_delete/name"), removalCaption,
+            ShopLabels::add(row, Settings::getText(settings, "item/enemy_delete/name"), removalCaption,
                             eng::Vec2(kRaidRemovalX, middle - 65), shopSlots::kRaidRemovalCaption);
         }
     }

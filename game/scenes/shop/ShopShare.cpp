@@ -48,7 +48,7 @@ void ShopScene::createShareDialog() {
         safeFormat(Settings::getString(settings, ShopItems::entryPath("boost", ShopItems::kShareBoost, "dialog_text")),
                    kDialogTextBuffer,
                    Settings::getInt(settings, ShopItems::entryPath("boost", ShopItems::kShareBoost, "effect_time")),
-                   Settings::getString(settings, "common/unit_power"),
+                   Settings::getUnitWord(settings, "common/unit_power"),
                    Settings::getDouble(settings, ShopItems::entryPath("boost", ShopItems::kShareBoost, "effect_mag")));
     addDialogText(text, kShareTextSize, eng::Vec2(0.5f, 0.5f), 20, 0, shopSlots::kDialogText);
     setShareBtnEvent();
@@ -85,5 +85,5 @@ void ShopScene::openStorePage() {
     OpenUrl::show(
         StorePage::address(settings, kAppPagePath, Settings::getString(settings, "app/PACKAGE_NAME")).c_str());
     // Nothing tells whether the page opened; the thanks come all the same.
-    hideDialog(Settings::getString(settings, "dialog/review_res_text"));
+    hideDialog(Settings::getText(settings, "dialog/review_res_text"));
 }

@@ -14,6 +14,7 @@
 #include "engine/gfx/Texture.h"
 #include "engine/ui/ScrollView.h"
 #include "game/common/Common.h"
+#include "game/common/Settings.h"
 #include "tests/game/support/GameHarness.h"
 #include "tests/game/support/SettingsEdit.h"
 #include "tools/screencheck/PictureFit.h"
@@ -223,7 +224,8 @@ TEST(TextFit, AListMayRunPastTheDesignAreaButNotPastItsSides) {
 
 TEST(ScreenCheck, AnOverlongDownloadedTextIsLaidOutInFullAndNamedWithItsScreen) {
     std::string tooLong;
-    for (int sentence = 0; sentence < 30; ++sentence) tooLong += "扉をたたいて、たくさんの仲間をよぼう！";
+    // A line a sentence: far more lines than the dialog holds, even once cut.
+    for (int sentence = 0; sentence < 60; ++sentence) tooLong += "仲間をよぼう！\n";
     game::test::GameHarness files;
     files.writeServerSettings(
         [&](eng::ValueMap& tree) { game::test::setSetting(tree, "tutorial/dialog_text1", eng::Value(tooLong)); });
@@ -235,8 +237,11 @@ TEST(ScreenCheck, AnOverlongDownloadedTextIsLaidOutInFullAndNamedWithItsScreen) 
     EXPECT_EQ(reports[0].screen, "tutorial");
     EXPECT_EQ(reports[0].state, "dialog 1");
     const auto& problems = reports[0].problems;
+    // The text as the game puts it on the label: cut to what a dialog text's buffer holds.
+    const std::string shown = Settings::cutText(tooLong);
+    ASSERT_LT(shown.size(), tooLong.size());
     const auto named = std::find_if(problems.begin(), problems.end(), [&](const Problem& problem) {
-        return problem.kind == ProblemKind::Outside && problem.text == tooLong;
+        return problem.kind == ProblemKind::Outside && problem.text == shown;
     });
     ASSERT_NE(named, problems.end()) << problems.size() << (problems.empty() ? "" : describe(problems.front()));
     EXPECT_NE(named->path.find("imgDialog"), std::string::npos) << named->path;
