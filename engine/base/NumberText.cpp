@@ -78,4 +78,10 @@ float parseLeadingFloat(const char* text, const char** end) {
 std::string formatShortest(double value) { return formatShortestImpl(value); }
 std::string formatShortest(float value) { return formatShortestImpl(value); }
 
+std::string formatTwoDigits(int value) {
+    std::string text = std::to_string(value);
+    if (value >= 0 && value < 10) text.insert(text.begin(), '0');
+    return text;
+}
+
 }  // namespace eng

@@ -26,4 +26,8 @@ float parseLeadingFloat(const char* text, const char** end = nullptr);
 std::string formatShortest(double value);
 std::string formatShortest(float value);
 
+// The text "%02d" prints, without printf: 7 -> "07", 12 -> "12", 123 -> "123",
+// -3 -> "-3". Names built from a number many times a frame use it.
+std::string formatTwoDigits(int value);
+
 }  // namespace eng

@@ -50,31 +50,36 @@ void Director::replaceScene(Scene* scene) {
 void Director::runOnGameThread(std::function<void()> task) { _gameThreadQueue.post(std::move(task)); }
 
 void Director::applySceneChange() {
+    bool changed = false;
     // A finished transition hands over to its incoming scene, which has already entered.
     if (TransitionScene* transition = asTransition(_runningScene.get()); transition && transition->isFinished()) {
         const RefPtr<Scene> done = std::move(_runningScene);
         _runningScene = transition->getInScene();
         done->exitRunning(true);
+        changed = true;
     }
-    if (!_nextScene) return;
-    const RefPtr<Scene> next = std::move(_nextScene);
-    RefPtr<Scene> old = std::move(_runningScene);
-    _runningScene = next;
-    // An unfinished transition takes both of its scenes down with it.
-    if (old && asTransition(old.get())) {
-        old->exitRunning(true);
-        old.reset();
+    if (_nextScene) {
+        const RefPtr<Scene> next = std::move(_nextScene);
+        RefPtr<Scene> old = std::move(_runningScene);
+        _runningScene = next;
+        // An unfinished transition takes both of its scenes down with it.
+        if (old && asTransition(old.get())) {
+            old->exitRunning(true);
+            old.reset();
+        }
+        TransitionScene* transition = asTransition(next.get());
+        if (transition) {
+            transition->setOutScene(old.get());
+        } else if (old) {
+            old->exitRunning(true);
+        }
+        old.reset();  // the old scene is released before the new one enters
+        next->onEnter();
+        if (!transition) next->onEnterTransitionDidFinish();
+        if (_storeCommitter) _storeCommitter->commitNow();
+        changed = true;
     }
-    TransitionScene* transition = asTransition(next.get());
-    if (transition) {
-        transition->setOutScene(old.get());
-    } else if (old) {
-        old->exitRunning(true);
-    }
-    old.reset();  // the old scene is released before the new one enters
-    next->onEnter();
-    if (!transition) next->onEnterTransitionDidFinish();
-    if (_storeCommitter) _storeCommitter->commitNow();
+    if (changed && _sceneChangeListener && _runningScene) _sceneChangeListener(*_runningScene);
 }
 
 void Director::mainLoopStep() {

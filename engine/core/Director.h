@@ -88,6 +88,9 @@ public:
 
     // Step 6: called with the running scene at the end of every frame.
     void setSceneDrawer(SceneDrawer drawer) { _sceneDrawer = std::move(drawer); }
+    // Step 1: called with the scene shown from now on, once a new scene has entered or
+    // a finished transition has handed over to its incoming scene.
+    void setSceneChangeListener(SceneDrawer listener) { _sceneChangeListener = std::move(listener); }
     // Step 7 and the scene changes of step 1; none by default.
     void setStoreCommitter(StoreCommitter* committer) { _storeCommitter = committer; }
 
@@ -103,6 +106,7 @@ private:
     RefPtr<Scene> _runningScene;
     RefPtr<Scene> _nextScene;
     SceneDrawer _sceneDrawer;
+    SceneDrawer _sceneChangeListener;
     StoreCommitter* _storeCommitter = nullptr;
     float _contentScaleFactor = 1;
     bool _displayStats = false;

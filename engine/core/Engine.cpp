@@ -29,6 +29,7 @@ Engine::Engine(EngineServices services)
     _director.setSceneDrawer([this](Scene& scene) {
         if (const View* view = _director.getView()) _renderContext.drawScreenFrame(scene, *view);
     });
+    _director.setSceneChangeListener([this](Scene& scene) { _textureResidency.sceneChanged(scene); });
     _director.setStoreCommitter(&_storeCommitter);
     currentEngine = this;
 }

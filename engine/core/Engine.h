@@ -33,6 +33,7 @@
 #include "engine/platform/Random.h"
 #include "engine/platform/WallClock.h"
 #include "engine/render/RenderContext.h"
+#include "engine/render/TextureResidency.h"
 #include "engine/ui/LayoutReader.h"
 
 #include <memory>
@@ -86,6 +87,8 @@ public:
     // The screen's renderer (a NullRenderer until the host installs one) and the
     // render textures being drawn into; the frame's render step draws through it.
     RenderContext& getRenderContext() { return _renderContext; }
+    // Which textures stay decoded and uploaded; told of every scene change.
+    TextureResidency& getTextureResidency() { return _textureResidency; }
     ui::LayoutReader& getLayoutReader() { return _layoutReader; }
     armature::ArmatureDataManager& getArmatureDataManager() { return _armatureDataManager; }
     AudioEngine& getAudioEngine() { return *_audio; }
@@ -107,6 +110,7 @@ private:
     FontCache _fontCache{_fileUtils, _textureCache};
     GameThreadQueue _gameThreadQueue;
     RenderContext _renderContext;
+    TextureResidency _textureResidency{_textureCache, _renderContext};
     NotificationCenter _notificationCenter;
     Scheduler _scheduler;
     ActionManager _actionManager;

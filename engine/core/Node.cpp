@@ -459,6 +459,12 @@ void Node::visitChildren(Renderer& renderer, const AffineTransform& transform) {
 
 void Node::draw(Renderer&, const AffineTransform&) {}
 
+void Node::collectTextures(std::unordered_set<const Texture*>& used) const {
+    for (const ChildList* list : {&_childList, &_protectedList}) {
+        for (const RefPtr<Node>& child : list->nodes) child->collectTextures(used);
+    }
+}
+
 void Node::walkVisibleInDrawOrder(const std::function<void(Node&)>& fn) {
     if (!_visible) return;
     forEachInDrawOrder([&] { fn(*this); }, [&](Node& child) { child.walkVisibleInDrawOrder(fn); });

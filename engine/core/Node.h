@@ -22,12 +22,14 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 namespace eng {
 
 class Action;
 class Renderer;
+class Texture;
 
 class Node : public Ref {
 public:
@@ -196,6 +198,11 @@ public:
     // Calls `fn` for every visible node of the subtree in draw order (back to front),
     // protected children included; the walk of visit without drawing.
     void walkVisibleInDrawOrder(const std::function<void(Node&)>& fn);
+
+    // Adds every texture the subtree draws from, hidden parts included: the textures
+    // that must stay ready while the node is shown. A node that draws from a texture
+    // adds it, and every node adds those of its children and protected children.
+    virtual void collectTextures(std::unordered_set<const Texture*>& used) const;
 
 protected:
     // The draw order of a child list, sorted on demand.

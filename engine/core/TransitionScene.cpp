@@ -40,6 +40,12 @@ bool TransitionScene::initWithDuration(float seconds, Scene* incoming) {
 
 float TransitionScene::getDuration() const { return static_cast<float>(_duration) / FrameClock::kMicrosPerSecond; }
 
+void TransitionScene::collectTextures(std::unordered_set<const Texture*>& used) const {
+    Scene::collectTextures(used);
+    if (_inScene) _inScene->collectTextures(used);
+    if (_outScene) _outScene->collectTextures(used);
+}
+
 void TransitionScene::onEnter() {
     Scene::onEnter();
     setInputEnabled(false);

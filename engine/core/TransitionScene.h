@@ -25,6 +25,9 @@ public:
     // The director hands over the scene that is leaving (none for the first scene).
     void setOutScene(Scene* outgoing) { _outScene = outgoing; }
 
+    // Both scenes' textures as well as its own.
+    void collectTextures(std::unordered_set<const Texture*>& used) const override;
+
     void onEnter() override;
     // Leaving before the end (replaced again) takes both scenes down.
     void onExit() override;

@@ -20,6 +20,7 @@ RefPtr<BMFont> BMFont::create(const BMFontDescription& description, const PageLo
 
     auto font = RefPtr<BMFont>::adopt(new BMFont());
     font->_lineHeight = static_cast<float>(description.lineHeight);
+    for (const auto& [id, page] : pages) font->_pages.push_back(page);
     for (const BMFontDescription::Char& c : description.chars) {
         const auto page = pages.find(c.page);
         const Rect rect(static_cast<float>(c.x), static_cast<float>(c.y), static_cast<float>(c.width),
@@ -42,6 +43,10 @@ RefPtr<BMFont> BMFont::create(const BMFontDescription& description, const PageLo
 const Glyph* BMFont::findGlyph(char32_t codePoint) const {
     const auto found = _glyphs.find(codePoint);
     return found == _glyphs.end() ? nullptr : &found->second;
+}
+
+void BMFont::collectTextures(std::unordered_set<const Texture*>& used) const {
+    for (const RefPtr<Texture>& page : _pages) used.insert(page.get());
 }
 
 float BMFont::getKerning(char32_t first, char32_t second) const {

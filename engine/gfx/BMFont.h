@@ -28,6 +28,8 @@ public:
     float getLineHeight() const override { return _lineHeight; }
     const Glyph* findGlyph(char32_t codePoint) const override;
     float getKerning(char32_t first, char32_t second) const override;
+    // Its pages.
+    void collectTextures(std::unordered_set<const Texture*>& used) const override;
 
 private:
     BMFont() = default;
@@ -36,6 +38,7 @@ private:
     float _lineHeight = 0;
     std::unordered_map<char32_t, Glyph> _glyphs;
     std::unordered_map<uint64_t, float> _kernings;
+    std::vector<RefPtr<Texture>> _pages;
 };
 
 }  // namespace eng

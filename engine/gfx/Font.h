@@ -3,6 +3,8 @@
 // kerning between pairs, and the height of a line. Units are the font's own pixels,
 // unscaled.
 
+#include <unordered_set>
+
 #include "engine/base/Ref.h"
 #include "engine/gfx/SpriteFrame.h"
 
@@ -24,6 +26,8 @@ public:
     virtual const Glyph* findGlyph(char32_t codePoint) const = 0;
     // The extra pen movement between two glyphs that follow each other.
     virtual float getKerning(char32_t first, char32_t second) const = 0;
+    // Adds the textures its glyphs are drawn from; none by default.
+    virtual void collectTextures(std::unordered_set<const Texture*>&) const {}
 };
 
 }  // namespace eng

@@ -150,13 +150,15 @@ std::optional<Image::Dimensions> Image::readPngDimensionsOfFile(const std::strin
     return readPngDimensions(header);
 }
 
-bool Image::saveToFile(const std::string& path) const {
-    if (isEmpty()) {
+bool Image::saveToFile(const std::string& path) const { return savePixelsToFile(_pixels, _width, _height, path); }
+
+bool Image::savePixelsToFile(std::span<const uint8_t> rgba, int width, int height, const std::string& path) {
+    if (width <= 0 || height <= 0 || rgba.size() != static_cast<size_t>(width) * static_cast<size_t>(height) * 4) {
         log("Image: nothing to save to %s", path.c_str());
         return false;
     }
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(_pixels.data()), _width, _height,
-                                                              32, _width * 4, SDL_PIXELFORMAT_RGBA32);
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(rgba.data()), width, height, 32,
+                                                              width * 4, SDL_PIXELFORMAT_RGBA32);
     std::string png;
     SDL_RWops* stream = surface ? appendingStream(png) : nullptr;
     const bool encoded = stream && IMG_SavePNG_RW(surface, stream, 1) == 0;

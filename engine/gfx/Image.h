@@ -43,6 +43,9 @@ public:
     // reader never sees half a picture; only a regular file or a new name is written
     // (engine/platform/FileReplace.h). False (and one log line) on failure.
     bool saveToFile(const std::string& path) const;
+    // The same for RGBA8 pixels kept elsewhere (width x height x 4 bytes, top row
+    // first), written without a copy.
+    static bool savePixelsToFile(std::span<const uint8_t> rgba, int width, int height, const std::string& path);
 
     // The part of the picture inside (x, y, width, height), counted from the top-left
     // pixel; the rect is clipped to the picture.

@@ -82,6 +82,11 @@ Sprite* Label::getLetter(int index) const {
     return _letters[static_cast<size_t>(index)].get();
 }
 
+void Label::collectTextures(std::unordered_set<const Texture*>& used) const {
+    if (_font) _font->collectTextures(used);
+    Node::collectTextures(used);
+}
+
 void Label::layOut() { apply(layOutText(_codePoints, *_font, _options)); }
 
 void Label::apply(const LaidOutText& layout) {

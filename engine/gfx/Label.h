@@ -67,6 +67,9 @@ public:
     // the text box (unscaled font units).
     const std::vector<LaidOutText::Line>& getLines() const { return _lines; }
 
+    // Every texture of its font, whatever its text shows now.
+    void collectTextures(std::unordered_set<const Texture*>& used) const override;
+
 private:
     // Lays the text out again and moves the letters there.
     void layOut();

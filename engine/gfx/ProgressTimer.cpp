@@ -52,4 +52,9 @@ void ProgressTimer::draw(Renderer& renderer, const AffineTransform& transform) {
     if (auto quad = _sprite->makeQuad(transform, getShownRect(), tint)) renderer.drawTexturedQuad(*quad);
 }
 
+void ProgressTimer::collectTextures(std::unordered_set<const Texture*>& used) const {
+    if (_sprite) _sprite->collectTextures(used);
+    Node::collectTextures(used);
+}
+
 }  // namespace eng

@@ -36,6 +36,7 @@ public:
     Rect getShownRect() const;
 
     void draw(Renderer& renderer, const AffineTransform& transform) override;
+    void collectTextures(std::unordered_set<const Texture*>& used) const override;
 
 private:
     RefPtr<Sprite> _sprite;

@@ -78,6 +78,11 @@ void Sprite::draw(Renderer& renderer, const AffineTransform& transform) {
     if (quad) renderer.drawTexturedQuad(*quad);
 }
 
+void Sprite::collectTextures(std::unordered_set<const Texture*>& used) const {
+    if (const Texture* texture = getTexture()) used.insert(texture);
+    Node::collectTextures(used);
+}
+
 Rect Sprite::getPictureRect() const {
     if (!_frame) return Rect::ZERO;
     Rect picture = _frame->getPictureRectInOriginal();

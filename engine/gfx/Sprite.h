@@ -46,6 +46,7 @@ public:
     bool isFlippedX() const { return _flippedX; }
 
     void draw(Renderer& renderer, const AffineTransform& transform) override;
+    void collectTextures(std::unordered_set<const Texture*>& used) const override;
 
     // Where the picture lies in the content (local space, y up), flipping included.
     Rect getPictureRect() const;

@@ -34,8 +34,13 @@ bool SpriteFrameCache::addSpriteFramesWithFile(const std::string& plist) {
         }
         _frames[frame.name] = std::move(spriteFrame);
     }
-    _loadedSheets.insert(fullPath);
+    _loadedSheets.emplace(fullPath, texture);
     return true;
+}
+
+Texture* SpriteFrameCache::getSheetTexture(const std::string& plist) const {
+    const auto found = _loadedSheets.find(_files.fullPathForFilename(plist));
+    return found == _loadedSheets.end() ? nullptr : found->second.get();
 }
 
 void SpriteFrameCache::addSpriteFrame(SpriteFrame* frame, const std::string& name) {

@@ -5,7 +5,6 @@
 
 #include <string>
 #include <unordered_map>
-#include <unordered_set>
 
 #include "engine/gfx/SpriteFrame.h"
 
@@ -29,6 +28,10 @@ public:
     // read; then nothing is added.
     bool addSpriteFramesWithFile(const std::string& plist);
 
+    // The texture of the sheet `plist` (as given to addSpriteFramesWithFile); null when
+    // that sheet is not loaded.
+    Texture* getSheetTexture(const std::string& plist) const;
+
     // Adds or replaces one frame.
     void addSpriteFrame(SpriteFrame* frame, const std::string& name);
     // The frame of that name; null and one log line when there is none.
@@ -41,7 +44,7 @@ private:
     const FileUtils& _files;
     TextureCache& _textures;
     std::unordered_map<std::string, RefPtr<SpriteFrame>> _frames;
-    std::unordered_set<std::string> _loadedSheets;  // full paths
+    std::unordered_map<std::string, RefPtr<Texture>> _loadedSheets;  // by full path
 };
 
 }  // namespace eng

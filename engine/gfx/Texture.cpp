@@ -38,6 +38,12 @@ const std::vector<uint8_t>& Texture::getPixels() const {
     return _image.getPixels();
 }
 
+void Texture::releasePixels() const {
+    if (_path.empty() || !_decoded) return;
+    _image = Image();
+    _decoded = false;
+}
+
 void Texture::decodePixels() const {
     _decoded = true;
     std::optional<Image> image = Image::decodeFile(_path);

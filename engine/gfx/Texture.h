@@ -3,8 +3,11 @@
 // rendering backend keys its uploads by.
 //
 // A texture made from a file knows its size at once (from the PNG header) and
-// decodes its pixels the first time they are asked for, then keeps them. Sizes are
-// in pixels; a pixel is one design unit, so the content size has the same numbers.
+// decodes its pixels the first time they are asked for, then keeps them until they
+// are released (once a renderer holds its own copy, or when no scene shows the
+// texture any more); asked for again, they are decoded again. A texture made from
+// pixels keeps them for its whole life. Sizes are in pixels; a pixel is one design
+// unit, so the content size has the same numbers.
 
 #include <cstdint>
 #include <string>
@@ -35,6 +38,11 @@ public:
     // Width x height x 4 bytes, top row first. A file that no longer decodes to the
     // size it declared gives transparent pixels (and one log line).
     const std::vector<uint8_t>& getPixels() const;
+    // Whether the pixels are in memory now.
+    bool hasPixels() const { return _decoded; }
+    // Frees the decoded pixels of a texture made from a file; the next getPixels
+    // decodes the file again. Nothing for a texture made from pixels.
+    void releasePixels() const;
 
     // Unique among all textures of the process, never reused.
     uint64_t getUniqueId() const { return _uniqueId; }

@@ -30,6 +30,11 @@ public:
     void removeTextureForKey(const std::string& fullPath);
     void removeAllTextures();
 
+    // Calls `fn` for every cached texture, in no set order.
+    template <typename Fn> void forEachTexture(Fn&& fn) {
+        for (const auto& [path, texture] : _textures) fn(*texture);
+    }
+
 private:
     const FileUtils& _files;
     std::unordered_map<std::string, RefPtr<Texture>> _textures;

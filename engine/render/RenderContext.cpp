@@ -25,6 +25,7 @@ void RenderContext::popTarget(Renderer& target) {
 }
 
 void RenderContext::drawScreenFrame(Scene& scene, const View& view) {
+    if (_screen->discardsOutput()) return;
     _screen->beginFrame(Viewport::of(view), Color4B::BLACK);
     scene.visit(*_screen, AffineTransform::IDENTITY);
     _screen->endFrame();

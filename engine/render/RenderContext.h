@@ -32,7 +32,8 @@ public:
     // Takes `target` off, wherever it is among the begun ones.
     void popTarget(Renderer& target);
 
-    // One frame on the screen: `scene` drawn over black through the viewport of `view`.
+    // One frame on the screen: `scene` drawn over black through the viewport of `view`;
+    // nothing at all when the screen's renderer discards its output.
     void drawScreenFrame(Scene& scene, const View& view);
 
 private:

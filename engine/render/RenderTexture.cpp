@@ -58,6 +58,10 @@ bool RenderTexture::saveToFile(const std::string& fileName, bool isRGBA) const {
 }
 
 bool RenderTexture::saveToPath(const std::string& fullPath, bool isRGBA) const {
+    // Written from where it was drawn, unless it must be made opaque first.
+    if (const std::span<const uint8_t> drawn = _renderer->pixelsInMemory(); isRGBA && !drawn.empty()) {
+        return Image::savePixelsToFile(drawn, _width, _height, fullPath);
+    }
     std::vector<uint8_t> pixels = getPixels();
     if (!isRGBA) {
         for (size_t alpha = 3; alpha < pixels.size(); alpha += 4) pixels[alpha] = 255;

@@ -55,6 +55,21 @@ public:
     // clip already in force, until the matching pop.
     virtual void pushScissor(const Rect& rect) = 0;
     virtual void popScissor() = 0;
+
+    // True for a backend whose output goes nowhere: the frame loop then leaves the
+    // scene unvisited, as what it draws would be thrown away.
+    virtual bool discardsOutput() const { return false; }
+
+    // Makes `texture` ready to draw ahead of its first use (decoded, uploaded), so
+    // that the frame that first shows it costs no more than the others. Nothing by
+    // default.
+    virtual void prepareTexture(const Texture&) {}
+    // Lets go of what the backend keeps of `texture` (an upload); drawn again, it is
+    // made again. Nothing by default.
+    virtual void releaseTexture(const Texture&) {}
+    // True for a backend that draws every texture from a copy of its own (an upload),
+    // so that the texture's decoded pixels are not needed once it is made.
+    virtual bool drawsFromOwnCopies() const { return false; }
 };
 
 // The corners of the local rect (0, 0, size) under `transform`.
@@ -62,9 +77,10 @@ QuadCorners quadCornersOf(const AffineTransform& transform, const Size& size);
 // The corners of an arbitrary local rect under `transform`.
 QuadCorners quadCornersOf(const AffineTransform& transform, const Rect& rect);
 
-// Draws nothing.
+// Draws nothing: a screen with it skips the frame's drawing altogether.
 class NullRenderer final : public Renderer {
 public:
+    bool discardsOutput() const override { return true; }
     void beginFrame(const Viewport&, Color4B) override {}
     void endFrame() override {}
     void drawTexturedQuad(const TexturedQuad&) override {}
@@ -74,7 +90,7 @@ public:
 };
 
 // Keeps every call, for tests that check what a node draws.
-class RecordingRenderer final : public Renderer {
+class RecordingRenderer : public Renderer {
 public:
     struct Command {
         enum class Kind { TexturedQuad, SolidQuad, PushScissor, PopScissor } kind;

@@ -24,14 +24,6 @@ SDL_Color sdlColor(Color4B c) { return SDL_Color{c.r, c.g, c.b, c.a}; }
 
 SDL_Rect sdlRect(const PixelRect& r) { return SDL_Rect{r.x, r.y, r.w, r.h}; }
 
-// A corner in target pixels, on the nearest pixel boundary: a quad then covers the
-// pixels whose centres it covers (SDL would truncate its edges instead), and quads
-// that share an edge share the pixels' boundary.
-SDL_FPoint cornerInPixels(const Viewport& viewport, Vec2 designPoint) {
-    const Vec2 p = viewport.toTargetPixels(designPoint);
-    return SDL_FPoint{std::round(p.x), std::round(p.y)};
-}
-
 // Where the corners of the upright picture (bottom-left, bottom-right, top-right,
 // top-left) lie in the texture, in texture pixels.
 std::array<Vec2, 4> sourceCornersOf(const TexturedQuad& quad) {
@@ -110,6 +102,43 @@ std::optional<RectCopy> rectCopyOf(const TexturedQuad& quad, const std::array<Ve
     return copy;
 }
 
+// Where a quad lies on whole target pixels when it is a rectangle whose edges run
+// along the target's axes: the pixels whose centres it covers (its corners taken to
+// the nearest pixel boundary), and how the upright picture lies on them.
+struct PixelPlacement {
+    PixelRect area;
+    bool across;    // the picture's bottom edge runs along the target's y
+    bool reverseX;  // the target's x runs against the picture's (left to right, or top to bottom when across)
+    bool reverseY;  // the target's y runs against the picture's (top to bottom, or left to right when across)
+};
+
+// None for a quad that is turned by other than quarters, or skewed. `p` in target
+// pixels (y down): bottom-left, bottom-right, top-right, top-left of the picture.
+std::optional<PixelPlacement> pixelPlacementOf(const std::array<Vec2, 4>& p) {
+    const Vec2 right = p[1] - p[0];  // along the picture's bottom edge
+    const Vec2 up = p[3] - p[0];     // along its left edge
+    if ((p[2] - p[1] - up).length() > 0.01f) return std::nullopt;
+    constexpr float kStraight = 1e-3f;
+    PixelPlacement placement{};
+    if (std::abs(right.y) <= kStraight && std::abs(up.x) <= kStraight) {
+        placement.across = false;
+        placement.reverseX = right.x < 0;
+        placement.reverseY = up.y > 0;  // the picture's top is further down the target
+    } else if (std::abs(right.x) <= kStraight && std::abs(up.y) <= kStraight) {
+        placement.across = true;
+        placement.reverseX = up.x > 0;    // the picture's top is to the right
+        placement.reverseY = right.y < 0;  // its right edge is higher up
+    } else {
+        return std::nullopt;
+    }
+    const int x0 = static_cast<int>(std::lround(std::min(p[0].x, p[2].x)));
+    const int x1 = static_cast<int>(std::lround(std::max(p[0].x, p[2].x)));
+    const int y0 = static_cast<int>(std::lround(std::min(p[0].y, p[2].y)));
+    const int y1 = static_cast<int>(std::lround(std::max(p[0].y, p[2].y)));
+    placement.area = PixelRect{x0, y0, x1 - x0, y1 - y0};
+    return placement;
+}
+
 }  // namespace
 
 std::unique_ptr<SdlRenderer> SdlRenderer::createWindowed(const std::string& title, int width, int height) {
@@ -119,18 +148,26 @@ std::unique_ptr<SdlRenderer> SdlRenderer::createWindowed(const std::string& titl
     }
     SDL_Window* window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
                                           height, SDL_WINDOW_RESIZABLE);
-    SDL_Renderer* renderer = nullptr;
-    if (window) {
-        renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
-        if (!renderer) renderer = SDL_CreateRenderer(window, -1, 0);
+    SDL_Renderer* renderer = window ? SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED) : nullptr;
+    SDL_RendererInfo info;
+    if (renderer && SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0) {
+        SDL_DestroyRenderer(renderer);
+        renderer = nullptr;
     }
+    if (renderer) return std::unique_ptr<SdlRenderer>(new SdlRenderer(window, nullptr, renderer));
+    // No acceleration: the frames are drawn in memory and copied into the window.
+    SDL_Surface* shown = window ? SDL_GetWindowSurface(window) : nullptr;
+    SDL_Surface* surface =
+        shown ? SDL_CreateRGBSurfaceWithFormat(0, shown->w, shown->h, 32, SDL_PIXELFORMAT_RGBA32) : nullptr;
+    renderer = surface ? SDL_CreateSoftwareRenderer(surface) : nullptr;
     if (!renderer) {
         log("SdlRenderer: cannot open a %d x %d window: %s", width, height, SDL_GetError());
+        if (surface) SDL_FreeSurface(surface);
         if (window) SDL_DestroyWindow(window);
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         return nullptr;
     }
-    return std::unique_ptr<SdlRenderer>(new SdlRenderer(window, nullptr, renderer));
+    return std::unique_ptr<SdlRenderer>(new SdlRenderer(window, surface, renderer));
 }
 
 std::unique_ptr<SdlRenderer> SdlRenderer::createOffscreen(int width, int height) {
@@ -151,15 +188,12 @@ std::unique_ptr<SdlRenderer> SdlRenderer::createOffscreen(int width, int height)
 SdlRenderer::SdlRenderer(SDL_Window* window, SDL_Surface* surface, SDL_Renderer* renderer)
     : _window(window), _surface(surface), _renderer(renderer) {
     SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
-    SDL_RendererInfo info;
-    _software = SDL_GetRendererInfo(_renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
     _viewport = Viewport::oneToOne(getTargetWidth(), getTargetHeight());
     _clips.assign(1, _viewport.designArea());
 }
 
 SdlRenderer::~SdlRenderer() {
     dropAllTextures();
-    if (_scratch) SDL_DestroyTexture(_scratch);
     SDL_DestroyRenderer(_renderer);
     if (_surface) SDL_FreeSurface(_surface);
     if (_window) {
@@ -181,49 +215,97 @@ int SdlRenderer::getTargetHeight() const {
 }
 
 void SdlRenderer::beginFrame(const Viewport& viewport, Color4B clear) {
+    if (_surface && _window) fitSurfaceToWindow();
     _viewport = viewport;
     const PixelRect target{0, 0, getTargetWidth(), getTargetHeight()};
     const PixelRect area = viewport.designArea().intersection(target);
     SDL_RenderSetClipRect(_renderer, nullptr);
-    if (area != target) {
-        SDL_SetRenderDrawColor(_renderer, 0, 0, 0, 255);
-        SDL_RenderClear(_renderer);
-    }
-    if (!area.isEmpty()) {
+    if (_surface) {
         // Set the clear colour as it is, alpha included, rather than blend it.
-        SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_NONE);
-        SDL_SetRenderDrawColor(_renderer, clear.r, clear.g, clear.b, clear.a);
-        const SDL_Rect rect = sdlRect(area);
-        SDL_RenderFillRect(_renderer, &rect);
-        SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
+        finishSdlDraws();
+        if (area != target) fillColor(pixelTarget(), target, Color4B::BLACK);
+        if (!area.isEmpty()) fillColor(pixelTarget(), area, clear);
+    } else {
+        if (area != target) {
+            SDL_SetRenderDrawColor(_renderer, 0, 0, 0, 255);
+            SDL_RenderClear(_renderer);
+        }
+        if (!area.isEmpty()) {
+            SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_NONE);
+            SDL_SetRenderDrawColor(_renderer, clear.r, clear.g, clear.b, clear.a);
+            const SDL_Rect rect = sdlRect(area);
+            SDL_RenderFillRect(_renderer, &rect);
+            SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
+        }
     }
     _clips.assign(1, area);
     applyClip();
 }
 
 void SdlRenderer::endFrame() {
-    if (_window) {
+    if (!_surface) {
         SDL_RenderPresent(_renderer);
     } else {
-        SDL_RenderFlush(_renderer);
+        finishSdlDraws();
+        if (_window) {
+            if (SDL_Surface* shown = SDL_GetWindowSurface(_window)) {
+                SDL_BlitSurface(_surface, nullptr, shown, nullptr);
+                SDL_UpdateWindowSurface(_window);
+            }
+        }
     }
     dropDeadUploads();
 }
 
+void SdlRenderer::fitSurfaceToWindow() {
+    SDL_Surface* shown = SDL_GetWindowSurface(_window);
+    if (!shown || (shown->w == _surface->w && shown->h == _surface->h)) return;
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, shown->w, shown->h, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_Renderer* renderer = surface ? SDL_CreateSoftwareRenderer(surface) : nullptr;
+    if (!renderer) {
+        log("SdlRenderer: cannot follow the window to %d x %d: %s", shown->w, shown->h, SDL_GetError());
+        if (surface) SDL_FreeSurface(surface);
+        return;
+    }
+    // The uploads belong to the renderer that goes.
+    dropAllTextures();
+    SDL_DestroyRenderer(_renderer);
+    SDL_FreeSurface(_surface);
+    _surface = surface;
+    _renderer = renderer;
+    _sdlDrawsPending = false;
+    SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
+}
+
+void SdlRenderer::finishSdlDraws() {
+    if (!_sdlDrawsPending) return;
+    SDL_RenderFlush(_renderer);
+    _sdlDrawsPending = false;
+}
+
+PixelTarget SdlRenderer::pixelTarget() const {
+    return PixelTarget{static_cast<uint8_t*>(_surface->pixels), _surface->w, _surface->h, _surface->pitch};
+}
+
+void SdlRenderer::prepareTexture(const Texture& texture) {
+    if (_surface) {
+        texture.getPixels();
+    } else {
+        uploadOf(texture);
+    }
+}
+
+void SdlRenderer::releaseTexture(const Texture& texture) { dropTexture(texture.getUniqueId()); }
+
 void SdlRenderer::drawTexturedQuad(const TexturedQuad& quad) {
     if (_clips.back().isEmpty() || quad.tint.a == 0 || !quad.texture) return;
-    SDL_Texture* texture = uploadOf(*quad.texture);
-    if (!texture) return;
     std::array<Vec2, 4> corners;
     for (size_t i = 0; i < 4; ++i) corners[i] = _viewport.toTargetPixels(quad.corners[i]);
+    if (_surface && blendRectangle(quad, corners)) return;
+    SDL_Texture* texture = uploadOf(*quad.texture);
+    if (!texture) return;
+    _sdlDrawsPending = true;
     if (const std::optional<RectCopy> copy = rectCopyOf(quad, corners)) {
-        const bool plain = copy->flip == SDL_FLIP_NONE && quad.tint == Color4B::WHITE &&
-                           copy->destination.w == static_cast<float>(copy->source.w) &&
-                           copy->destination.h == static_cast<float>(copy->source.h);
-        if (_software && copy->angle == 0 && !plain && 
-            copyPrepared(*quad.texture, copy->source, copy->destination, copy->flip, quad.tint)) {
-            return;
-        }
         SDL_SetTextureColorMod(texture, quad.tint.r, quad.tint.g, quad.tint.b);
         SDL_SetTextureAlphaMod(texture, quad.tint.a);
         SDL_RenderCopyExF(_renderer, texture, &copy->source, &copy->destination, copy->angle, nullptr,
@@ -237,7 +319,7 @@ void SdlRenderer::drawTexturedQuad(const TexturedQuad& quad) {
     // SDL's software triangles truncate each corner's coordinates to a whole texel,
     // which float rounding can put one texel outside the source: aim at the texel
     // centres there.
-    const float inset = _software ? 0.5f : 0.0f;
+    const float inset = _surface ? 0.5f : 0.0f;
     const std::array<Vec2, 4> source = sourceCornersOf(quad);
     SDL_Vertex vertices[4];
     for (size_t i = 0; i < 4; ++i) {
@@ -248,74 +330,55 @@ void SdlRenderer::drawTexturedQuad(const TexturedQuad& quad) {
     SDL_RenderGeometry(_renderer, texture, vertices, 4, kQuadIndices, 6);
 }
 
-bool SdlRenderer::copyPrepared(const Texture& texture, const SDL_Rect& source, const SDL_FRect& destination, int flip,
-                               Color4B tint) {
-    const int textureWidth = texture.getPixelsWide();
-    if (source.x < 0 || source.y < 0 || source.w <= 0 || source.h <= 0 || source.x + source.w > textureWidth ||
-        source.y + source.h > texture.getPixelsHigh()) {
+bool SdlRenderer::blendRectangle(const TexturedQuad& quad, const std::array<Vec2, 4>& corners) {
+    const std::optional<PixelPlacement> placement = pixelPlacementOf(corners);
+    if (!placement) return false;
+    const Texture& texture = *quad.texture;
+    PictureOnTarget picture;
+    picture.source = PixelRect{static_cast<int>(std::lround(quad.source.getMinX())),
+                               static_cast<int>(std::lround(quad.source.getMinY())),
+                               static_cast<int>(std::lround(quad.source.size.width)),
+                               static_cast<int>(std::lround(quad.source.size.height))};
+    if (picture.source.x < 0 || picture.source.y < 0 || picture.source.isEmpty() ||
+        picture.source.x + picture.source.w > texture.getPixelsWide() ||
+        picture.source.y + picture.source.h > texture.getPixelsHigh()) {
         return false;
     }
-    // Unturned copies lie on whole pixels: the scratch holds the copy at its drawn size.
-    const int width = static_cast<int>(std::lround(destination.w));
-    const int height = static_cast<int>(std::lround(destination.h));
-    if (width <= 0 || height <= 0) return true;
-    if (!_scratch || _scratchWidth < width || _scratchHeight < height) {
-        if (_scratch) SDL_DestroyTexture(_scratch);
-        _scratchWidth = std::max(_scratchWidth, width);
-        _scratchHeight = std::max(_scratchHeight, height);
-        _scratch = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING, _scratchWidth,
-                                     _scratchHeight);
-        if (!_scratch) return false;
-        SDL_SetTextureBlendMode(_scratch, SDL_BLENDMODE_BLEND);
-    }
-    const SDL_Rect area{0, 0, width, height};
-    void* locked = nullptr;
-    int pitch = 0;
-    if (SDL_LockTexture(_scratch, &area, &locked, &pitch) != 0) return false;
-
-    // Each drawn pixel takes the texel under its centre, counted from the mirrored side
-    // when mirrored, so a mirrored copy is the exact mirror of the plain one.
-    const bool mirrorX = (flip & SDL_FLIP_HORIZONTAL) != 0;
-    const bool mirrorY = (flip & SDL_FLIP_VERTICAL) != 0;
-    _scratchColumns.resize(static_cast<size_t>(width));
-    for (int x = 0; x < width; ++x) {
-        const int column = static_cast<int>((2 * static_cast<int64_t>(x) + 1) * source.w / (2 * width));
-        _scratchColumns[static_cast<size_t>(mirrorX ? width - 1 - x : x)] = source.x + column;
-    }
-    const uint32_t* texels = reinterpret_cast<const uint32_t*>(texture.getPixels().data());
-    const auto modulate = [](unsigned value, unsigned by) { return static_cast<uint8_t>((value * by + 127) / 255); };
-    for (int y = 0; y < height; ++y) {
-        const int row = static_cast<int>((2 * static_cast<int64_t>(y) + 1) * source.h / (2 * height));
-        const uint32_t* from = texels + static_cast<size_t>(source.y + (mirrorY ? source.h - 1 - row : row)) *
-                                            static_cast<size_t>(textureWidth);
-        uint32_t* to = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(locked) + static_cast<size_t>(y) * pitch);
-        if (tint == Color4B::WHITE) {
-            for (int x = 0; x < width; ++x) to[x] = from[_scratchColumns[static_cast<size_t>(x)]];
-            continue;
-        }
-        for (int x = 0; x < width; ++x) {
-            uint8_t texel[4];
-            std::memcpy(texel, &from[_scratchColumns[static_cast<size_t>(x)]], 4);
-            const uint8_t out[4] = {modulate(texel[0], tint.r), modulate(texel[1], tint.g), modulate(texel[2], tint.b),
-                                    modulate(texel[3], tint.a)};
-            std::memcpy(&to[x], out, 4);
-        }
-    }
-    SDL_UnlockTexture(_scratch);
-    const SDL_FRect placed{destination.x, destination.y, static_cast<float>(width), static_cast<float>(height)};
-    SDL_RenderCopyF(_renderer, _scratch, &area, &placed);
-    SDL_RenderFlush(_renderer);  // before the next prepared copy writes over the scratch
+    picture.textureWidth = texture.getPixelsWide();
+    picture.rotated = quad.rotated;
+    picture.flipX = quad.flipX;
+    picture.across = placement->across;
+    picture.reverseX = placement->reverseX;
+    picture.reverseY = placement->reverseY;
+    const PixelRect placed = placement->area.intersection(_clips.back());
+    if (placed.isEmpty()) return true;
+    finishSdlDraws();
+    _lookup.texels = texture.getPixels().data();
+    lookUpTexels(picture, placement->area, placed, _lookup);
+    blendTexels(pixelTarget(), placed, _lookup, quad.tint);
     return true;
 }
 
 void SdlRenderer::drawSolidQuad(const QuadCorners& corners, Color4B color) {
     if (_clips.back().isEmpty() || color.a == 0) return;
+    std::array<Vec2, 4> pixels;
+    for (size_t i = 0; i < 4; ++i) pixels[i] = _viewport.toTargetPixels(corners[i]);
+    if (_surface) {
+        if (const std::optional<PixelPlacement> placement = pixelPlacementOf(pixels)) {
+            const PixelRect area = placement->area.intersection(_clips.back());
+            if (area.isEmpty()) return;
+            finishSdlDraws();
+            blendColor(pixelTarget(), area, color);
+            return;
+        }
+    }
     SDL_Vertex vertices[4];
     for (size_t i = 0; i < 4; ++i) {
-        vertices[i].position = cornerInPixels(_viewport, corners[i]);
+        vertices[i].position = SDL_FPoint{std::round(pixels[i].x), std::round(pixels[i].y)};
         vertices[i].color = sdlColor(color);
         vertices[i].tex_coord = SDL_FPoint{0, 0};
     }
+    _sdlDrawsPending = true;
     SDL_RenderGeometry(_renderer, nullptr, vertices, 4, kQuadIndices, 6);
 }
 
@@ -345,11 +408,25 @@ std::vector<uint8_t> SdlRenderer::readPixels() const {
     const int width = getTargetWidth();
     const int height = getTargetHeight();
     std::vector<uint8_t> pixels(static_cast<size_t>(width) * height * 4);
-    if (SDL_RenderReadPixels(_renderer, nullptr, SDL_PIXELFORMAT_RGBA32, pixels.data(), width * 4) != 0) {
+    if (_surface) {
+        if (_sdlDrawsPending) SDL_RenderFlush(_renderer);
+        for (int y = 0; y < height; ++y) {
+            std::memcpy(&pixels[static_cast<size_t>(y) * width * 4],
+                        static_cast<const uint8_t*>(_surface->pixels) + static_cast<std::ptrdiff_t>(y) * _surface->pitch,
+                        static_cast<size_t>(width) * 4);
+        }
+    } else if (SDL_RenderReadPixels(_renderer, nullptr, SDL_PIXELFORMAT_RGBA32, pixels.data(), width * 4) != 0) {
         log("SdlRenderer: cannot read the target: %s", SDL_GetError());
         std::fill(pixels.begin(), pixels.end(), uint8_t{0});
     }
     return pixels;
+}
+
+std::span<const uint8_t> SdlRenderer::pixelsInMemory() {
+    if (!_surface || _surface->pitch != _surface->w * 4) return {};
+    finishSdlDraws();
+    return std::span<const uint8_t>(static_cast<const uint8_t*>(_surface->pixels),
+                                    static_cast<size_t>(_surface->pitch) * static_cast<size_t>(_surface->h));
 }
 
 SDL_Texture* SdlRenderer::uploadOf(const Texture& texture) {
@@ -365,6 +442,9 @@ SDL_Texture* SdlRenderer::uploadOf(const Texture& texture) {
     if (upload.texture) {
         SDL_UpdateTexture(upload.texture, nullptr, pixels.data(), width * 4);
         SDL_SetTextureBlendMode(upload.texture, SDL_BLENDMODE_BLEND);
+        // The accelerated renderer draws from the upload alone; in software the
+        // rectangles are still blended from the pixels.
+        if (!_surface) texture.releasePixels();
     } else {
         log("SdlRenderer: cannot upload the %d x %d texture \"%s\": %s", width, height, texture.getPath().c_str(),
             SDL_GetError());

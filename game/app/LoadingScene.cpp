@@ -10,6 +10,7 @@
 #include "game/app/GameManager.h"
 #include "game/app/SaveData.h"
 #include "game/app/Sounds.h"
+#include "game/app/TabScreenTextures.h"
 #include "game/common/SceneFactory.h"
 #include "game/platform/AdManager.h"
 #include "game/scenes/home/MainScene.h"
@@ -60,6 +61,7 @@ bool LoadingScene::init() {
 void LoadingScene::onEnterTransitionDidFinish() {
     Common::onEnterTransitionDidFinish();
     eng::log("ローディング画面読み込み");
+    prepareTabScreenTextures(*this);
     eng::SpriteFrameCache::getInstance()->addSpriteFramesWithFile("uilayout/animation/loading.plist");
     eng::armature::ArmatureDataManager::getInstance()->addArmatureFileInfo(
         "uilayout/animation/GrimlarkLoading.ExportJson");

@@ -1,6 +1,7 @@
 #include "game/app/SaveData.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <limits>
 
@@ -16,23 +17,34 @@ constexpr int64_t kHighest = std::numeric_limits<int64_t>::max();
 
 }  // namespace
 
-std::string classCountKey(int classNumber) { return eng::formatString("class%02d_count", classNumber); }
-std::string classLevelKey(int classNumber) { return eng::formatString("class%02d_level", classNumber); }
-std::string classItemKey(int classNumber) { return eng::formatString("class%02d_item", classNumber); }
-std::string classLineCountKey(int classNumber) { return eng::formatString("class%02d_line_count", classNumber); }
-std::string boostCountKey(int boostNumber) { return eng::formatString("boost%02d_count", boostNumber); }
-std::string beatOffPatternKey(int raidNumber) { return eng::formatString("beat_off_pattern_%02d", raidNumber); }
-std::string raidDatetimeKey(int raidNumber) { return eng::formatString("raid_datetime_%02d", raidNumber); }
-std::string raidLostCountKey(int raidNumber) { return eng::formatString("raid_lost_count_%02d", raidNumber); }
-std::string raidNoticeTimeKey(int raidNumber) { return eng::formatString("raid_notice_time_%02d", raidNumber); }
+std::string classCountKey(int classNumber) { return "class" + eng::formatTwoDigits(classNumber) + "_count"; }
+std::string classLevelKey(int classNumber) { return "class" + eng::formatTwoDigits(classNumber) + "_level"; }
+std::string classItemKey(int classNumber) { return "class" + eng::formatTwoDigits(classNumber) + "_item"; }
+std::string classLineCountKey(int classNumber) { return "class" + eng::formatTwoDigits(classNumber) + "_line_count"; }
+std::string boostCountKey(int boostNumber) { return "boost" + eng::formatTwoDigits(boostNumber) + "_count"; }
+std::string beatOffPatternKey(int raidNumber) { return "beat_off_pattern_" + eng::formatTwoDigits(raidNumber); }
+std::string raidDatetimeKey(int raidNumber) { return "raid_datetime_" + eng::formatTwoDigits(raidNumber); }
+std::string raidLostCountKey(int raidNumber) { return "raid_lost_count_" + eng::formatTwoDigits(raidNumber); }
+std::string raidNoticeTimeKey(int raidNumber) { return "raid_notice_time_" + eng::formatTwoDigits(raidNumber); }
 std::string soundHandleKey(int soundId) { return std::to_string(soundId); }
-std::string upItemName(int itemNumber) { return eng::formatString("upitem%02d", itemNumber); }
+std::string upItemName(int itemNumber) { return "upitem" + eng::formatTwoDigits(itemNumber); }
 
 double countValue(std::string_view text) { return eng::parseLeadingDouble(std::string(text).c_str()); }
 
 int64_t countIntegerPart(std::string_view text) { return eng::parseLeadingInteger(std::string(text).c_str()); }
 
-std::string countTextFromDouble(double value) { return countTextFromLongDouble(value); }
+std::string countTextFromDouble(double value) {
+    // Inside the counts' range a double widens to long double exactly, and both
+    // conversions print the exact value rounded to six decimals: "%Lf"'s text without
+    // printf's cost (the growth tick writes three counts twenty times a second). NaN
+    // and what lies outside are left to the saturating writer.
+    constexpr double kRangeEnd = 9223372036854775808.0;  // 2^63
+    if (!(value >= -kRangeEnd && value < kRangeEnd)) return countTextFromLongDouble(value);
+    char text[32];
+    const std::to_chars_result written = std::to_chars(text, text + sizeof text, value, std::chars_format::fixed, 6);
+    if (written.ec != std::errc()) return countTextFromLongDouble(value);
+    return std::string(text, written.ptr);
+}
 
 std::string countTextFromLongDouble(long double value) {
     if (std::isnan(value)) value = 0;

@@ -89,6 +89,12 @@ eng::Label* headerLabel(eng::ui::Widget* layoutHeader, const NodeSlot& slot) {
     return layoutHeader ? dynamic_cast<eng::Label*>(layoutHeader->getChildByTag(slot.tag)) : nullptr;
 }
 
+// The tick rewrites the header twenty times a second: a text that has not changed
+// keeps the letters it has.
+void showHeaderText(eng::Label& label, const std::string& text) {
+    if (label.getString() != text) label.setString(text);
+}
+
 // A white header label centred on the bar, `rise` above its middle.
 void addHeaderLabel(eng::ui::Widget* headerRoot, eng::ui::Widget* layoutHeader, const std::string& text, int size,
                     float rise, const NodeSlot& slot) {
@@ -173,10 +179,10 @@ void Common::updateNaviBarLabel(float) {
     SaveData::setCountFromDouble(store, SaveData::kTotalCount, total);
     store.flush();
 
-    if (eng::Label* count = headerLabel(layoutHeader, slots::kCountLabel)) count->setString(countText(store, settings));
+    if (eng::Label* count = headerLabel(layoutHeader, slots::kCountLabel)) showHeaderText(*count, countText(store, settings));
     eng::Label* production = headerLabel(layoutHeader, slots::kProductionLabel);
     if (production) {
-        production->setString(productionText(store, settings));
+        showHeaderText(*production, productionText(store, settings));
         styleProductionLabel(production);
     }
     postWhileCurrent(kSceneRecord, notice::kUpdateStatus);

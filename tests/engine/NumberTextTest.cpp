@@ -1,6 +1,7 @@
 #include "engine/base/NumberText.h"
 
 #include <cmath>
+#include <cstdio>
 #include <cstdint>
 #include <limits>
 
@@ -60,6 +61,16 @@ TEST(NumberText, FormatsTheShortestTextThatReadsBack) {
     }
     EXPECT_EQ(eng::formatShortest(0.1f), "0.1");
     EXPECT_EQ(eng::formatShortest(16777216.0f), "16777216");
+}
+
+TEST(NumberText, FormatsTwoDigitsAsPrintfDoes) {
+    const int values[] = {0, 7, 9, 10, 99, 100, 12345, -1, -9, -10, std::numeric_limits<int>::min(),
+                          std::numeric_limits<int>::max()};
+    for (const int value : values) {
+        char expected[16];
+        std::snprintf(expected, sizeof expected, "%02d", value);
+        EXPECT_EQ(eng::formatTwoDigits(value), expected) << value;
+    }
 }
 
 }  // namespace

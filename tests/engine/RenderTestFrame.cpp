@@ -4,6 +4,7 @@
 #include "engine/core/LayerColor.h"
 #include "engine/core/Scene.h"
 #include "engine/render/RenderContext.h"
+#include "engine/render/RenderTexture.h"
 #include "engine/render/SdlRenderer.h"
 #include "tests/support/EngineFixture.h"
 
@@ -22,6 +23,33 @@ TEST_F(RenderFrameTest, TheScreenDrawsNothingUntilTheHostInstallsARenderer) {
     context().setScreenRenderer(std::make_unique<RecordingRenderer>());
     context().setScreenRenderer(nullptr);
     EXPECT_NE(dynamic_cast<NullRenderer*>(&context().getScreenRenderer()), nullptr) << "null puts it back";
+}
+
+// Counts the times it is drawn.
+class DrawCounter : public Node {
+public:
+    static RefPtr<DrawCounter> create() { return createWithInit<DrawCounter>(); }
+    void draw(Renderer&, const AffineTransform&) override { ++draws; }
+    int draws = 0;
+};
+
+TEST_F(RenderFrameTest, AScreenThatDiscardsItsOutputLeavesTheSceneUndrawnYetARenderTextureStillDrawsIt) {
+    auto scene = Scene::create();
+    auto counter = DrawCounter::create();
+    scene->addChild(counter);
+    engine.runScene(scene);
+    engine.step(3);
+    EXPECT_EQ(counter->draws, 0) << "the null screen draws nothing";
+
+    auto picture = RenderTexture::create(4, 4);
+    picture->begin();
+    scene->visit();
+    picture->end();
+    EXPECT_EQ(counter->draws, 1) << "a render texture on top of it draws";
+
+    context().setScreenRenderer(std::make_unique<RecordingRenderer>());
+    engine.step();
+    EXPECT_EQ(counter->draws, 2) << "a renderer that keeps its output gets the frame";
 }
 
 TEST_F(RenderFrameTest, EachFrameDrawsTheRunningSceneAfterItsUpdateThroughTheViewsViewport) {

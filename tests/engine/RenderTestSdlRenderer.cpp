@@ -128,6 +128,42 @@ TEST(SdlRenderer, SolidQuadsBlendWithStraightAlpha) {
     }
 }
 
+TEST(SdlRenderer, TexturedQuadsBlendTheirTintedTexelsAsTheSoftwarePathAlwaysHas) {
+    // Straight alpha with every product cut down to 256ths, as pictures drawn before
+    // were: half over opaque blue leaves blue 151 and alpha 253.
+    struct Case {
+        const char* name;
+        Color4B under;  // the clear colour
+        Color4B texel;
+        Color4B tint;
+        Color4B expected;
+    };
+    const Case cases[] = {
+        {"opaque replaces", kBlue, Color4B(200, 100, 50, 255), kWhite, Color4B(200, 100, 50, 255)},
+        {"tinted and half transparent over opaque", kBlue, Color4B(200, 100, 50, 128), Color4B(255, 128, 255, 255),
+         Color4B(100, 25, 151, 253)},
+        {"the tint's alpha", kBlue, Color4B(255, 0, 0, 255), Color4B(255, 255, 255, 128), Color4B(127, 0, 126, 253)},
+        {"over transparent", Color4B::TRANSPARENT_BLACK, Color4B(200, 100, 50, 128), Color4B(255, 128, 255, 255),
+         Color4B(100, 25, 25, 127)},
+        {"a clear texel leaves it", kBlue, Color4B(255, 0, 0, 0), kWhite, kBlue},
+    };
+    auto renderer = SdlRenderer::createOffscreen(4, 4);
+    for (const Case& c : cases) {
+        const auto texture =
+            Texture::createWithImage(Image(1, 1, std::vector<uint8_t>{c.texel.r, c.texel.g, c.texel.b, c.texel.a}));
+        renderer->beginFrame(Viewport::oneToOne(4, 4), c.under);
+        TexturedQuad quad;
+        quad.texture = texture.get();
+        quad.source = Rect(0, 0, 1, 1);
+        quad.tint = c.tint;
+        quad.corners = cornersOf(Rect(0, 0, 4, 4));
+        renderer->drawTexturedQuad(quad);
+        renderer->endFrame();
+        const Color4B got = Pixels(*renderer).at(2, 2);
+        EXPECT_EQ(got, c.expected) << c.name << ": got " << describe(got) << ", want " << describe(c.expected);
+    }
+}
+
 TEST(SdlRenderer, ScissorsNestAsIntersectionsAndPopBackToTheOuterOne) {
     struct Case {
         const char* name;
@@ -411,31 +447,37 @@ TEST(SdlRenderer, ScaledCopiesSampleAlikeWhetherMirroredOrTintedOrNot) {
     }
 }
 
-TEST(SdlRenderer, UploadsATextureOnceAndLetsItGoWhenDroppedOrDestroyed) {
+TEST(SdlRenderer, InSoftwareOnlyTurnedQuadsUploadTheirTextureOnceUntilDroppedOrDestroyed) {
     auto renderer = SdlRenderer::createOffscreen(8, 8);
     auto first = makeSheet();
     auto second = makeSheet();
-    auto draw = [&](Texture* texture) {
+    auto draw = [&](Texture* texture, float degrees) {
         TexturedQuad quad;
         quad.texture = texture;
         quad.source = kUprightSource;
-        quad.corners = cornersOf(Rect(0, 0, 4, 2));
+        quad.corners = quadCornersOf(AffineTransform::translation(4, 4)
+                                         .concat(AffineTransform::rotation(degrees))
+                                         .concat(AffineTransform::translation(-2, -1)),
+                                     Size(4, 2));
         renderer->drawTexturedQuad(quad);
     };
     renderer->beginFrame(Viewport::oneToOne(8, 8), kWhite);
-    draw(first);
-    draw(first);
-    draw(second);
+    draw(first, 0);
+    draw(first, 90);
+    EXPECT_EQ(renderer->getUploadedTextureCount(), 0u) << "rectangles are blended from the texture's own pixels";
+    draw(first, 30);
+    draw(first, 30);
+    draw(second, 30);
     renderer->endFrame();
     EXPECT_EQ(renderer->getUploadedTextureCount(), 2u);
 
     renderer->dropTexture(first->getUniqueId());
     EXPECT_EQ(renderer->getUploadedTextureCount(), 1u);
     renderer->beginFrame(Viewport::oneToOne(8, 8), kWhite);
-    draw(first);  // uploaded again, and drawn
+    draw(first, 30);  // uploaded again, and drawn
     renderer->endFrame();
     EXPECT_EQ(renderer->getUploadedTextureCount(), 2u);
-    EXPECT_EQ(Pixels(*renderer).at(0, 6), kRed);
+    EXPECT_NE(Pixels(*renderer).count(kBlue), 0);
 
     second.reset();
     renderer->beginFrame(Viewport::oneToOne(8, 8), kWhite);

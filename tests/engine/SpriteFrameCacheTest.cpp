@@ -106,6 +106,9 @@ TEST_F(SpriteFrameCacheTest, TheTextureIsFoundNextToTheSheet) {
     ASSERT_TRUE(cache().addSpriteFramesWithFile(engine.writablePath() + "other/sheet.plist"));
     EXPECT_EQ(cache().getSpriteFrameByName("red.png")->getTexture()->getPath(),
               engine.writablePath() + "other/sheet.png");
+    EXPECT_EQ(cache().getSheetTexture(engine.writablePath() + "other/sheet.plist"),
+              cache().getSpriteFrameByName("red.png")->getTexture());
+    EXPECT_EQ(cache().getSheetTexture("sheet.plist"), nullptr) << "not loaded";
 }
 
 TEST_F(SpriteFrameCacheTest, BadSheetsAndFramesAreLeftOutWithOneLogLine) {

@@ -59,6 +59,21 @@ TEST_F(TextureCacheTest, RemovingAKeyMakesTheNextLoadReadTheFileAgain) {
     EXPECT_EQ(cache().getTextureForKey(path), nullptr);
 }
 
+TEST_F(TextureCacheTest, ReleasedPixelsOfAFileAreDecodedAgainWhilePixelsMadeInMemoryStay) {
+    const RefPtr<Texture> fromFile = cache().addImage(savePicture("picture.png", 2, 2, 120));
+    EXPECT_FALSE(fromFile->hasPixels()) << "decoded when first asked for";
+    EXPECT_EQ(fromFile->getPixels()[0], 120);
+    fromFile->releasePixels();
+    EXPECT_FALSE(fromFile->hasPixels());
+    EXPECT_EQ(fromFile->getPixels().size(), 16u);
+    EXPECT_EQ(fromFile->getPixels()[0], 120);
+
+    const RefPtr<Texture> inMemory = Texture::createWithImage(Image(1, 1, {7, 8, 9, 255}));
+    inMemory->releasePixels();
+    EXPECT_TRUE(inMemory->hasPixels()) << "there is no file to decode it from again";
+    EXPECT_EQ(inMemory->getPixels()[0], 7);
+}
+
 TEST_F(TextureCacheTest, UnreadableFilesGiveNullWithOneLogLine) {
     const std::string png = readFixture("sheet.png");
     struct Case {

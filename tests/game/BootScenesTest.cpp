@@ -7,12 +7,16 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "engine/armature/Armature.h"
 #include "engine/gfx/SpriteFrameCache.h"
+#include "engine/gfx/Texture.h"
 #include "engine/platform/FileUtils.h"
+#include "engine/render/RenderContext.h"
 #include "game/app/GameManager.h"
 #include "game/app/LoadingScene.h"
 #include "game/app/SaveData.h"
@@ -34,6 +38,25 @@ int musicStarts(GameHarness& h, int id) {
 }
 
 bool isRunning(GameHarness& h, const char* sceneClass) { return h.runningSceneClass() == sceneClass; }
+
+// A screen that notes the textures it was asked to ready, and what the last frame drew.
+class NotingScreen final : public eng::RecordingRenderer {
+public:
+    void prepareTexture(const eng::Texture& texture) override { prepared.insert(&texture); }
+
+    // The textures the last frame drew that were not readied.
+    std::set<std::string> drawnUnprepared() const {
+        std::set<std::string> paths;
+        for (const Command& command : commands()) {
+            if (command.kind == Command::Kind::TexturedQuad && !prepared.contains(command.quad.texture)) {
+                paths.insert(command.quad.texture->getPath());
+            }
+        }
+        return paths;
+    }
+
+    std::set<const eng::Texture*> prepared;
+};
 
 constexpr const char* kGoingOnAlone = "no second event of the loading animation";
 
@@ -108,6 +131,33 @@ TEST(BootScenes, LoadingSceneLoadsEveryLaterSheetBeforeItHandsOver) {
         for (const auto& [frame, unused] : frames) {
             EXPECT_NE(eng::SpriteFrameCache::getInstance()->getSpriteFrameByName(frame), nullptr) << sheet << " " << frame;
         }
+    }
+}
+
+TEST(BootScenes, TheLoadingSceneReadiesWhatTheFirstFrameOfEveryTabDraws) {
+    GameHarness h;
+    h.store().setBoolForKey(SaveData::kShowPrologue, true);
+    h.store().setBoolForKey(SaveData::kTutorialEnd, true);
+    h.store().setBoolForKey(SaveData::kEnemyDelete, true);
+    auto owned = std::make_unique<NotingScreen>();
+    NotingScreen& screen = *owned;
+    h.engine().engine().getRenderContext().setScreenRenderer(std::move(owned));
+    h.boot();
+    ASSERT_TRUE(h.runUntil([&] { return isRunning(h, "MainScene"); }, 8.0));
+    EXPECT_FALSE(screen.commands().empty());
+    EXPECT_EQ(screen.drawnUnprepared(), std::set<std::string>()) << "the home screen's first frame";
+    h.advance(1);
+    const struct {
+        const char* tab;
+        const char* scene;
+    } tabs[] = {{"footerRoot/layoutFooter/btnChara", "ClassScene"},
+                {"footerRoot/layoutFooter/btnShop", "ShopScene"},
+                {"footerRoot/layoutFooter/btnRecord", "RecordScene"}};
+    for (const auto& tab : tabs) {
+        ASSERT_TRUE(h.tap(tab.tab)) << tab.tab;
+        ASSERT_TRUE(h.runUntil([&] { return isRunning(h, tab.scene); }, 1.0)) << tab.scene;
+        EXPECT_EQ(screen.drawnUnprepared(), std::set<std::string>()) << tab.scene << "'s first frame";
+        h.advance(1);
     }
 }
 

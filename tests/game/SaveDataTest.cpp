@@ -73,6 +73,30 @@ TEST(SaveData, WritesSixDecimalTextAndIntegerText) {
     for (const auto& [value, text] : integers) EXPECT_EQ(SaveData::countTextFromInteger(value), text);
 }
 
+TEST(SaveData, TheDoubleWriterPrintsWhatTheLongDoubleWriterPrints) {
+    // Halfway cases at the sixth decimal, a sign on zero, the ends of the counts' range
+    // (the last double below 2^63, and -2^63) and what lies beyond it.
+    const double values[] = {0.0078125,
+                             0.0000005,
+                             2.5e-7,
+                             -0.0,
+                             1234.75,
+                             123456789.1234565,
+                             1e-320,
+                             9223372036854774784.0,
+                             -9223372036854775808.0,
+                             9223372036854775808.0,
+                             -1e300,
+                             std::numeric_limits<double>::max(),
+                             std::numeric_limits<double>::infinity(),
+                             std::numeric_limits<double>::quiet_NaN()};
+    for (const double value : values) {
+        SCOPED_TRACE(value);
+        EXPECT_EQ(SaveData::countTextFromDouble(value), SaveData::countTextFromLongDouble(value));
+    }
+    EXPECT_EQ(SaveData::countTextFromDouble(0.0078125), "0.007812") << "a tie rounds to the even digit";
+}
+
 TEST(SaveData, AnIntegerWriterAfterADecimalWriterDropsTheFraction) {
     eng::MemoryKeyValueStore store;
     EXPECT_EQ(SaveData::getCountValue(store, SaveData::kCurrentCount), 0);

@@ -56,27 +56,46 @@ void Caption::draw(Image& image, std::string_view text, const CaptionStyle& styl
     const float blockTop = cy - static_cast<float>(lineHeight * static_cast<int>(lines.size())) * 0.5f;
     const int pad = style.outlineColor ? style.outlineWidth : 0;
 
+    struct Placed {
+        Glyph glyph;
+        int x, y;
+    };
+    std::vector<Placed> placed;
+    int left = image.width(), top = image.height(), right = 0, bottom = 0;
+    for (std::size_t li = 0; li < lines.size(); ++li) {
+        const int width = measure(lines[li], size);
+        int penX = static_cast<int>(std::lround(cx - static_cast<float>(width) * 0.5f));
+        const int baseline = static_cast<int>(std::lround(blockTop)) + static_cast<int>(li) * lineHeight +
+                             (lineHeight - size) / 2 + ascent;
+        for (char32_t cp : decodeUtf8(lines[li])) {
+            Glyph g = _glyphs.render(cp, size);
+            const int ox = penX + g.left, oy = baseline - g.top;
+            penX += g.advance;
+            if (g.width <= 0 || g.height <= 0) continue;
+            left = std::min(left, std::max(0, ox - pad));
+            top = std::min(top, std::max(0, oy - pad));
+            right = std::max(right, std::min(image.width(), ox + g.width + pad));
+            bottom = std::max(bottom, std::min(image.height(), oy + g.height + pad));
+            placed.push_back({std::move(g), ox, oy});
+        }
+    }
+    if (_sink != nullptr && right > left && bottom > top)
+        _sink->push_back({std::string(text), left, top, right - left, bottom - top});
+    if (!image.hasPixels()) return;
+
     // Outline pass under the text pass, so neighbouring letters never cover each other's fill.
     for (int pass = style.outlineColor ? 0 : 1; pass < 2; ++pass) {
-        for (std::size_t li = 0; li < lines.size(); ++li) {
-            const int width = measure(lines[li], size);
-            int penX = static_cast<int>(std::lround(cx - static_cast<float>(width) * 0.5f));
-            const int baseline = static_cast<int>(std::lround(blockTop)) + static_cast<int>(li) * lineHeight +
-                                 (lineHeight - size) / 2 + ascent;
-            for (char32_t cp : decodeUtf8(lines[li])) {
-                const Glyph g = _glyphs.render(cp, size);
-                const int ox = penX + g.left, oy = baseline - g.top;
-                for (int y = -pad; y < g.height + pad; ++y)
-                    for (int x = -pad; x < g.width + pad; ++x) {
-                        if (pass == 0) {
-                            image.blendPixel(ox + x, oy + y, *style.outlineColor, dilatedCoverage(g, x, y, pad));
-                        } else if (x >= 0 && y >= 0 && x < g.width && y < g.height) {
-                            const float c = static_cast<float>(g.coverage[static_cast<std::size_t>(y * g.width + x)]) / 255.0f;
-                            image.blendPixel(ox + x, oy + y, style.color, c);
-                        }
+        for (const Placed& p : placed) {
+            const Glyph& g = p.glyph;
+            for (int y = -pad; y < g.height + pad; ++y)
+                for (int x = -pad; x < g.width + pad; ++x) {
+                    if (pass == 0) {
+                        image.blendPixel(p.x + x, p.y + y, *style.outlineColor, dilatedCoverage(g, x, y, pad));
+                    } else if (x >= 0 && y >= 0 && x < g.width && y < g.height) {
+                        const float c = static_cast<float>(g.coverage[static_cast<std::size_t>(y * g.width + x)]) / 255.0f;
+                        image.blendPixel(p.x + x, p.y + y, style.color, c);
                     }
-                penX += g.advance;
-            }
+                }
         }
     }
 }

@@ -12,6 +12,9 @@ namespace {
 
 constexpr int kIconSize = 110;
 constexpr int kPictureSize = 280;
+// The dialogs stand their pictures on a point 255 pixels below the name plate, so the
+// art of a picture keeps out of its top 40 pixels and the plate stays clear.
+constexpr float kPictureTop = 40;
 
 void drawLevelCaption(Image& img, ArtContext& ctx, int level, float cx, float cy, int px) {
     CaptionStyle style;
@@ -45,7 +48,9 @@ void addLevelIcons(FrameCatalog& catalog) {
                             {stem + (locked ? "_lock_icon.png" : "_on_icon.png"), kIconSize, kIconSize,
                              [n, level, locked](Image& img, ArtContext& ctx) {
                                  Painter p(img);
-                                 drawFigure(p, ctx.caption, {n, level, true, false, locked}, {4, 2, 84, 106});
+                                 // The figure keeps to the left, so that the level caption beside its feet stays clear
+                                 // of it (a Releasable icon is tinted black whole).
+                                 drawFigure(p, ctx.caption, {n, level, true, false, locked}, {0, 2, 66, 106});
                                  drawLevelCaption(img, ctx, level, 84, 96, 20);
                                  if (locked) drawPadlock(p, 80, 40, 42);
                              }});
@@ -59,10 +64,11 @@ void addClassPictures(FrameCatalog& catalog) {
             const std::string& sheet = n <= 5 ? sheets::classDialog01 : sheets::classDialog02;
             catalog.add(sheet, {twoDigits(n) + "_lv" + twoDigits(level) + "_on.png", kPictureSize, kPictureSize,
                                 [n, level](Image& img, ArtContext& ctx) {
+                                    // The stars give the level: a silhouette would swallow a painted number.
                                     Painter p(img);
-                                    drawStarRow(p, level, 140, 18, 12);
-                                    drawFigure(p, ctx.caption, {n, level, true, true, false}, {40, 34, 200, 222});
-                                    drawLevelCaption(img, ctx, level, 140, 262, 28);
+                                    drawStarRow(p, level, 140, kPictureTop + 13, 12);
+                                    drawFigure(p, ctx.caption, {n, level, true, true, false},
+                                               {50, kPictureTop + 32, 180, kPictureSize - kPictureTop - 36});
                                 }});
         }
 }
@@ -80,7 +86,7 @@ void addClassItems(FrameCatalog& catalog) {
         catalog.add(sheets::itemDialog, {stem + "_item_on.png", kPictureSize, kPictureSize,
                                          [n](Image& img, ArtContext&) {
                                              Painter p(img);
-                                             drawClassTool(p, n, 140, 150, 230);
+                                             drawClassTool(p, n, 140, kPictureTop + 120, 220);
                                          }});
     }
 }

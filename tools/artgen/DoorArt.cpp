@@ -35,7 +35,8 @@ void addDoorArt(FrameCatalog& catalog) {
                     doorFrame(n + "upitem_lock.png", kIconSize, kIconSize, {k, true}, icon, true));
         catalog.add(sheets::itemIcon, doorFrame(n + "upitem_a.png", kIconSize, kIconSize, {k + 4}, icon));
 
-        const Box picture{40, 8, kPictureSize - 80.0f, kPictureSize - 16.0f};
+        // Out of the picture's top 40 pixels, where the dialogs' name plate begins.
+        const Box picture{53, 44, 174, 230};
         catalog.add(sheets::itemDialog, doorFrame("upitem" + n + "_on.png", kPictureSize, kPictureSize, {k}, picture));
         catalog.add(sheets::itemDialog,
                     doorFrame("upitem" + n + "_a_on.png", kPictureSize, kPictureSize, {k + 4}, picture));

@@ -11,6 +11,7 @@
 #include "tools/artgen/HomeArt.h"
 #include "tools/artgen/ItemArt.h"
 #include "tools/artgen/LayoutArt.h"
+#include "tools/artgen/PaintedTexts.h"
 #include "tools/artgen/PngWriter.h"
 #include "tools/artgen/PromotionTables.h"
 #include "tools/artgen/SettingsInput.h"
@@ -105,6 +106,8 @@ void Generator::generate(const std::set<Output>& outputs, std::ostream& log) con
     if (outputs.contains(Output::Sheets)) {
         writePromotionTables(assetsDir());
         log << "wrote iconUrl.plist and iconString.plist\n";
+        writeFile(paintedTextFile(), paintedTextsToJson(findPaintedTexts(catalog, caption)));
+        log << "wrote " << paintedTextFile().string() << "\n";
     }
     if (outputs.contains(Output::Splash)) {
         writePng(drawSplash(context), assetsDir() / "splash_1136_h.png");

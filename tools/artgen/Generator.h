@@ -1,7 +1,8 @@
 #pragma once
 // Runs the whole generation: reads the inputs (the settings tree, the game's sources,
 // the layout-art manifest), builds the frame catalog and writes every output under
-// assets/ (sheets with the promotion row's tables, splash, font, armatures, sounds).
+// assets/ (sheets with the promotion row's tables, splash, font, armatures, sounds),
+// and with the sheets the list of the texts painted into their frames.
 
 #include "tools/artgen/FrameCatalog.h"
 
@@ -26,6 +27,7 @@ public:
     std::filesystem::path assetsDir() const { return _options.root / "assets"; }
     std::filesystem::path settingsFile() const { return assetsDir() / "settings.plist"; }
     std::filesystem::path manifestFile() const { return _options.root / "tools" / "layout_art.json"; }
+    std::filesystem::path paintedTextFile() const { return _options.root / "tools" / "painted_text.json"; }
 
     // Every sheet and frame, from the built-in art, the settings and the manifest.
     // Notes about the inputs (a missing file, a frame drawn elsewhere) go to `log`.

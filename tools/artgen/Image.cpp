@@ -9,8 +9,15 @@ Image::Image(int width, int height)
     : _width(width), _height(height),
       _pixels(static_cast<std::size_t>(width) * static_cast<std::size_t>(height)) {}
 
+Image Image::sizeOnly(int width, int height) {
+    Image image;
+    image._width = width;
+    image._height = height;
+    return image;
+}
+
 void Image::blendPixel(int x, int y, Rgba color, float coverage) {
-    if (!contains(x, y)) return;
+    if (!contains(x, y) || !hasPixels()) return;
     const float srcA = std::clamp(coverage, 0.0f, 1.0f) * static_cast<float>(color.a) / 255.0f;
     if (srcA <= 0.0f) return;
     Rgba& dst = at(x, y);
@@ -25,12 +32,14 @@ void Image::blendPixel(int x, int y, Rgba color, float coverage) {
 }
 
 void Image::copyFrom(const Image& src, int x, int y) {
+    if (!hasPixels() || !src.hasPixels()) return;
     for (int sy = 0; sy < src.height(); ++sy)
         for (int sx = 0; sx < src.width(); ++sx)
             if (contains(x + sx, y + sy)) at(x + sx, y + sy) = src.at(sx, sy);
 }
 
 void Image::drawImage(const Image& src, int x, int y) {
+    if (!src.hasPixels()) return;
     for (int sy = 0; sy < src.height(); ++sy)
         for (int sx = 0; sx < src.width(); ++sx) {
             const Rgba& p = src.at(sx, sy);

@@ -20,6 +20,11 @@ class Image {
 public:
     Image() = default;
     Image(int width, int height);
+    // A picture of that size without pixels: drawing on it changes nothing, which lets
+    // the generator run a frame's drawing only to learn where it paints its texts.
+    static Image sizeOnly(int width, int height);
+
+    bool hasPixels() const { return !_pixels.empty(); }
 
     int width() const { return _width; }
     int height() const { return _height; }
@@ -29,7 +34,8 @@ public:
     const Rgba& at(int x, int y) const { return _pixels[index(x, y)]; }
     const std::vector<Rgba>& pixels() const { return _pixels; }
 
-    // Lays `color` over the pixel with the given coverage (0..1), "source over".
+    // Lays `color` over the pixel with the given coverage (0..1), "source over"; nothing
+    // on a size-only picture.
     void blendPixel(int x, int y, Rgba color, float coverage);
     // Copies `src` unchanged with its top-left corner at (x, y); used to pack pages.
     void copyFrom(const Image& src, int x, int y);

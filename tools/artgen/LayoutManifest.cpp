@@ -17,10 +17,21 @@ LayoutArtKind kindFromName(const std::string& name) {
                                                             {"button", LayoutArtKind::Button},
                                                             {"bar", LayoutArtKind::Bar},
                                                             {"backdrop", LayoutArtKind::Backdrop},
-                                                            {"frame", LayoutArtKind::Frame}};
+                                                            {"frame", LayoutArtKind::Frame},
+                                                            {"shutter", LayoutArtKind::Shutter}};
     auto it = kinds.find(name);
     if (it == kinds.end()) throw std::runtime_error("unknown kind \"" + name + "\"");
     return it->second;
+}
+
+// [x, y, w, h] with a positive size, inside a frame of `width` x `height`.
+ArtBox boxFrom(const nlohmann::json& value, int width, int height) {
+    if (!value.is_array() || value.size() != 4) throw std::runtime_error("a box is not [x, y, w, h]");
+    const ArtBox box{value[0].get<float>(), value[1].get<float>(), value[2].get<float>(), value[3].get<float>()};
+    if (box.w <= 0 || box.h <= 0 || box.x < 0 || box.y < 0 || box.x + box.w > static_cast<float>(width) ||
+        box.y + box.h > static_cast<float>(height))
+        throw std::runtime_error("a box is empty or leaves the frame");
+    return box;
 }
 
 } // namespace
@@ -45,6 +56,8 @@ std::vector<LayoutArtEntry> parseLayoutManifest(const std::string& text) {
             e.kind = kindFromName(f.at("kind").get<std::string>());
             e.color = parseHexColor(f.at("color").get<std::string>());
             if (f.contains("caption")) e.caption = f["caption"].get<std::string>();
+            if (f.contains("caption_box")) e.captionBox = boxFrom(f["caption_box"], e.width, e.height);
+            if (f.contains("padlock")) e.padlockBox = boxFrom(f["padlock"], e.width, e.height);
             entries.push_back(std::move(e));
         } catch (const std::exception& error) {
             throw std::runtime_error("layout-art entry " + name + ": " + error.what());

@@ -26,6 +26,7 @@ float segmentDistance(Point p, Point a, Point b) {
 
 template <class Distance>
 void Painter::paint(Bounds bounds, Distance distance, Rgba fill, std::optional<Outline> outline) {
+    if (!_image.hasPixels()) return;
     const float half = outline ? outline->width * 0.5f : 0.0f;
     const int x0 = std::max(0, static_cast<int>(std::floor(bounds.left - half - 1)));
     const int y0 = std::max(0, static_cast<int>(std::floor(bounds.top - half - 1)));
@@ -114,6 +115,7 @@ void Painter::star(float cx, float cy, float outerRadius, float innerRadius, int
 }
 
 void Painter::verticalGradient(int x, int y, int w, int h, Rgba top, Rgba bottom) {
+    if (!_image.hasPixels()) return;
     for (int row = 0; row < h; ++row) {
         const Rgba c = mix(top, bottom, h > 1 ? static_cast<float>(row) / static_cast<float>(h - 1) : 0.0f);
         for (int col = 0; col < w; ++col) _image.blendPixel(x + col, y + row, c, 1.0f);

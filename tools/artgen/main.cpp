@@ -18,7 +18,8 @@ Writes: every sprite sheet (.plist + .png) under assets/uilayout/ and assets/ico
 (with the promotion icons' pages and captions, assets/iconUrl.plist and
 assets/iconString.plist), the splash picture assets/splash_1136_h.png, the bitmap font assets/fonts/tesk_50.fnt
 with its page PNG(s), the armatures assets/uilayout/animation/*.ExportJson, and the
-sound table assets/sounds.plist with assets/sounds/*.wav.
+sound table assets/sounds.plist with assets/sounds/*.wav; with the sheets, the list of
+the texts painted into their frames, tools/painted_text.json (read by the screen check).
 
 Reads: assets/settings.plist (every text goes into the font; the item "path" values
 name pictures it draws) and tools/layout_art.json (the layouts' panels, buttons, bars, backdrops and frames).

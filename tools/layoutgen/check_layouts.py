@@ -324,8 +324,9 @@ def check_manifest(report, manifest, expected, external):
         name = entry.get("name")
         where = f"layout_art.json {name}"
         required = {"name", "sheet", "size", "kind", "color"}
-        if not required <= set(entry) or not set(entry) <= required | {"caption"}:
-            report.error(where, f"fields must be {sorted(required)} and an optional caption")
+        optional = {"caption", "caption_box", "padlock"}
+        if not required <= set(entry) or not set(entry) <= required | optional:
+            report.error(where, f"fields must be {sorted(required)} and optionally {sorted(optional)}")
         if not isinstance(name, str) or not name.endswith(".png"):
             report.error(where, "name must be a .png frame name")
         elif name in names:
@@ -344,7 +345,22 @@ def check_manifest(report, manifest, expected, external):
             report.error(where, f"colour must be '#rrggbb': {entry.get('color')!r}")
         if "caption" in entry and not (isinstance(entry["caption"], str) and entry["caption"]):
             report.error(where, "caption must be a non-empty text")
+        if "caption_box" in entry and "caption" not in entry:
+            report.error(where, "a caption_box without a caption")
+        for field in ("caption_box", "padlock"):
+            if field in entry and not box_inside(entry[field], size):
+                report.error(where, f"{field} must be [x, y, w, h] inside the frame: {entry[field]!r}")
     return names
+
+
+def box_inside(box, size):
+    """Whether `box` is [x, y, w, h] of numbers with a positive size inside a frame of `size`."""
+    if not (isinstance(box, list) and len(box) == 4 and all(isinstance(v, (int, float)) for v in box)):
+        return False
+    if not (isinstance(size, list) and len(size) == 2):
+        return False
+    x, y, w, h = box
+    return w > 0 and h > 0 and x >= 0 and y >= 0 and x + w <= size[0] and y + h <= size[1]
 
 
 def check_frames(report, roots, manifest_names, external):

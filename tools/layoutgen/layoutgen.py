@@ -57,9 +57,12 @@ def at_top(widget_dict, block_height):
 
 
 def cell_images(art):
-    """Default look of a grid cell: "not available" until code draws its state."""
+    """Default look of a grid cell: "not available" until code draws its state.
+
+    A closed shutter without text: code lays its lock icons over this look, and a
+    caption would show round them."""
     return {
-        "normal": art.frame("cell_locked.png", COMMON, CELL, "button", "#4a4f5c", "未開放"),
+        "normal": art.frame("cell_locked.png", COMMON, CELL, "shutter", "#4a4f5c"),
         "pressed": art.frame("cell_pressed.png", COMMON, CELL, "button", "#2e323b"),
         "disabled": art.frame("cell_disabled.png", COMMON, CELL, "button", DISABLED_GREY),
     }
@@ -96,13 +99,16 @@ TAB_W = 130
 def footer(art):
     bar = art.frame("footer_bar.png", HEAD_FOOT, (SCREEN_W, FOOTER_H), "bar", "#151b29")
     tabs = []
+    # Code badges a tab at (100, 80), so the captions keep below the badge's bottom (62).
+    caption_box = (6, 40, TAB_W - 12, 46)
     for index, (name, frame, caption, color) in enumerate(TABS):
         # Pressed is also the "current tab" look (not bright), so it is the lit variant.
         images = {
-            "normal": art.frame(f"{frame}.png", HEAD_FOOT, (TAB_W, FOOTER_H), "button", color, caption),
+            "normal": art.frame(f"{frame}.png", HEAD_FOOT, (TAB_W, FOOTER_H), "button", color, caption, caption_box),
             "pressed": art.frame(f"{frame}_on.png", HEAD_FOOT, (TAB_W, FOOTER_H), "button",
-                                 shade(color, 1.35), caption),
-            "disabled": art.frame(f"{frame}_off.png", HEAD_FOOT, (TAB_W, FOOTER_H), "button", DISABLED_GREY, caption),
+                                 shade(color, 1.35), caption, caption_box),
+            "disabled": art.frame(f"{frame}_off.png", HEAD_FOOT, (TAB_W, FOOTER_H), "button", DISABLED_GREY, caption,
+                                  caption_box),
         }
         tabs.append(button(name, (65 + TAB_W * index, 50), (TAB_W, FOOTER_H), images))
     recommend = art.button("tab_recommend", HEAD_FOOT, (100, 90), "#2f8f8f", "おすすめ")
@@ -263,9 +269,9 @@ def shop_head(art):
         ]),
         # Code sets x to 335 (share) and 480 (review) on entry.
         button("btnShare", (335, 125), (130, 180), share, [
+            # Opaque over the share button's caption; code writes the share boost's time on it.
             image("imgBoost", (65, 90), (130, 180),
-                  art.frame("shop_boost_overlay.png", SHOP, (130, 180), "panel", "#202530"), visible=False,
-                  opacity=225),
+                  art.frame("shop_boost_overlay.png", SHOP, (130, 180), "panel", "#202530"), visible=False),
         ]),
         button("btnReview", (480, 125), (130, 180), review),
     ]))
@@ -279,6 +285,8 @@ def shop_boost(art):
     height = 340
     row_h = height - HEADER_H
     sold_out = art.frame("shop_sold_out.png", SHOP, BOOST_BUTTON, "panel", "#8a1c1c", "SOLD OUT")
+    # The captions keep to the lower part: code writes a running boost's time over the top.
+    caption_box = (8, 46, BOOST_BUTTON[0] - 16, 38)
     buttons = [
         ("btnItem01", "shop_boost1", "#e07b39", "ブースト"),
         ("btnItem02", "shop_boost2", "#d94f4f", "ブースト+"),
@@ -289,10 +297,11 @@ def shop_boost(art):
     for x, (name, frame, color, caption) in zip(BOOST_X, buttons):
         children = []
         if name in ("btnItem03", "btnAdDelete"):
-            children.append(image("imgSoldOut", (70, 50), BOOST_BUTTON, sold_out, visible=False, opacity=230))
+            # Opaque, so that none of the button's caption shows through.
+            children.append(image("imgSoldOut", (70, 50), BOOST_BUTTON, sold_out, visible=False))
         # Code's labels: captions from h/2-40 down, time labels at h/2+45 over the button's top.
-        row.append(button(name, (x, row_h // 2 + 20), BOOST_BUTTON, art.button(frame, SHOP, BOOST_BUTTON, color, caption),
-                          children))
+        row.append(button(name, (x, row_h // 2 + 20), BOOST_BUTTON,
+                          art.button(frame, SHOP, BOOST_BUTTON, color, caption, caption_box=caption_box), children))
     return layout_file(panel("shopBoost", (0, 0), (SCREEN_W, height), [
         at_top(heading(art), height),
         panel("layoutBoost", (0, 0), (SCREEN_W, row_h), row,
@@ -305,11 +314,12 @@ def shop_defense(art):
     row_h = 165
     return layout_file(panel("shopDefense", (0, 0), (SCREEN_W, height), [
         at_top(heading(art), height),
-        # Code's white labels take x 30-330; "MAX" goes 70 left of the capacity button.
+        # Code's white labels take x 30-330; "MAX" goes 70 left of the capacity button, over
+        # its left edge, so that button's caption keeps to its top.
         panel("layoutDefense", (0, 0), (SCREEN_W, row_h), [
             button("btnDefense", (400, 82), (120, 120), art.button("shop_defense", SHOP, (120, 120), "#3a7bd5", "シールド")),
             button("btnDefenseLimit", (570, 82), (120, 120),
-                   art.button("shop_defense_limit", SHOP, (120, 120), "#7a4fa3", "上限+1")),
+                   art.button("shop_defense_limit", SHOP, (120, 120), "#7a4fa3", "上限+1", caption_box=(8, 8, 104, 30))),
         ], backgroundImage=art.frame("shop_defense_panel.png", SHOP, (SCREEN_W, row_h), "panel", DARK_PANEL)),
     ]))
 
@@ -345,10 +355,11 @@ def wide_button(art, name, position, frame, caption, color, disabled=False, chil
 
 
 def padlock(art):
-    # Covers its button; code's price label (z 2) stays readable on top of it.
+    # A grey veil over its button, which still shows what it is, with a padlock in the
+    # corner clear of the button's caption; code's black price label (z 2) is written on top.
     return image("imgLock", (PAY_BUTTON[0] / 2, PAY_BUTTON[1] / 2), PAY_BUTTON,
-                 art.frame("dialog_lock.png", DIALOG, PAY_BUTTON, "panel", "#30333a", "ロック中"),
-                 visible=False, opacity=215)
+                 art.frame("dialog_lock.png", DIALOG, PAY_BUTTON, "panel", "#c4c7ce", padlock=(8, 5, 30, 30)),
+                 visible=False, opacity=190)
 
 
 def name_plate(art):
@@ -359,7 +370,8 @@ def name_plate(art):
 def buy_dialog(art):
     """Dialog.json: every buy dialog; code shows the pay buttons each dialog uses."""
     hidden = {"visible": False}
-    heart = art.button("dialog_heart", DIALOG, PAY_BUTTON, "#f7a8c0", None, disabled=True)
+    # Light even when disabled (and tinted grey by code): the price on it is black.
+    heart = art.button("dialog_heart", DIALOG, PAY_BUTTON, "#f7a8c0", None, disabled=True, disabled_color="#c8cad0")
     heart_icon = art.frame("dialog_heart_icon.png", DIALOG, (64, 64), "panel", "#e0245e", "♥")
     count_buttons = [
         # The count-pay buttons share the left slot; code moves a locked one to the centre.

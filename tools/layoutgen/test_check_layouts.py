@@ -98,6 +98,9 @@ FAULTS = [
     ("a manifest frame of an unknown kind", set_manifest(0, "kind", "circle"), "unknown kind 'circle'"),
     ("a manifest colour in another form", set_manifest(0, "color", "red"), "colour must be"),
     ("a manifest frame no layout uses", set_manifest(0, "name", "unused_art.png"), "used by no layout"),
+    ("a caption box past the frame", set_manifest(3, "caption_box", [0, 0, 500, 20]), "caption_box must be"),
+    ("a caption box without a caption", set_manifest(0, "caption_box", [0, 0, 10, 10]), "without a caption"),
+    ("a padlock box of no size", set_manifest(0, "padlock", [4, 4, 0, 10]), "padlock must be"),
 ]
 
 

@@ -44,27 +44,37 @@ class Art:
     def __init__(self):
         self._frames = {}
 
-    def frame(self, name, sheet, size, kind, color, caption=None):
-        """Describes one frame and returns the image reference for it."""
+    def frame(self, name, sheet, size, kind, color, caption=None, caption_box=None, padlock=None):
+        """Describes one frame and returns the image reference for it.
+
+        `caption_box` ([x, y, w, h] from the frame's top-left corner) keeps the caption
+        in that box, clear of the labels code draws over the rest; `padlock` is the box
+        of a padlock drawn on the art."""
         entry = {"name": name, "sheet": sheet, "size": list(size), "kind": kind, "color": color}
         if caption:
             entry["caption"] = caption
+        if caption_box:
+            entry["caption_box"] = list(caption_box)
+        if padlock:
+            entry["padlock"] = list(padlock)
         known = self._frames.get(name)
         if known is not None and known != entry:
             raise ValueError(f"frame {name} described twice with different art")
         self._frames[name] = entry
         return {"frame": name}
 
-    def button(self, base, sheet, size, color, caption=None, disabled=False):
+    def button(self, base, sheet, size, color, caption=None, disabled=False, caption_box=None,
+               disabled_color=DISABLED_GREY):
         """Normal and pressed (and with `disabled`, disabled) images of a button.
 
         The frames are base + ".png", base + "_on.png" and base + "_off.png"."""
         images = {
-            "normal": self.frame(f"{base}.png", sheet, size, "button", color, caption),
-            "pressed": self.frame(f"{base}_on.png", sheet, size, "button", shade(color, 0.72), caption),
+            "normal": self.frame(f"{base}.png", sheet, size, "button", color, caption, caption_box),
+            "pressed": self.frame(f"{base}_on.png", sheet, size, "button", shade(color, 0.72), caption, caption_box),
         }
         if disabled:
-            images["disabled"] = self.frame(f"{base}_off.png", sheet, size, "button", DISABLED_GREY, caption)
+            images["disabled"] = self.frame(f"{base}_off.png", sheet, size, "button", disabled_color, caption,
+                                            caption_box)
         return images
 
     def manifest(self):

@@ -1,6 +1,7 @@
 #include "tools/screencheck/ScreenStates.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 
@@ -8,19 +9,24 @@
 #include "engine/core/Scene.h"
 #include "engine/base/Log.h"
 #include "engine/platform/KeyValueStore.h"
+#include "engine/gfx/Label.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/ScrollView.h"
 #include "game/app/GameManager.h"
 #include "game/app/LoadingScene.h"
 #include "game/app/PointManager.h"
 #include "game/app/SaveData.h"
 #include "game/common/Common.h"
+#include "game/common/NodeSlots.h"
 #include "game/scenes/class/ClassScene.h"
 #include "game/scenes/home/MainScene.h"
 #include "game/scenes/record/RecordScene.h"
 #include "game/scenes/shop/ShopScene.h"
 #include "game/story/Ending.h"
 #include "tests/game/support/GameHarness.h"
+#include "tools/screencheck/PictureFit.h"
+#include "tools/screencheck/TextFit.h"
 
 namespace screencheck {
 namespace {
@@ -41,7 +47,8 @@ constexpr int kManyHearts = 999999;
 const eng::Vec2 kScreenMiddle(320, 568);
 // Long enough for every fade-in of a dialog or a screen.
 constexpr double kSettleSeconds = 0.6;
-constexpr int kStoryLines = 60;
+// A bound on the lines of a story walk, should a page never stop changing.
+constexpr int kStoryLines = 200;
 
 const eng::Rect kDesignArea(0, 0, 640, 1136);
 
@@ -81,11 +88,16 @@ void lateGame(eng::KeyValueStore& store) {
     common::PointManager::setPoint(kManyHearts);
 }
 
-// 150 raids, the newest ones each having lost the largest count late at night.
+// A player's balance: nothing in the game gives hearts, so every heart price is out of reach.
+void noHearts(eng::KeyValueStore&) { common::PointManager::setPoint(0); }
+
+// 150 raids late at night, the newest ones each having lost the largest count: one
+// beaten by taps, one stopped by a shield (its outcome and mark instead of the loss).
 void manyRaids(eng::KeyValueStore& store) {
     store.setIntegerForKey(SaveData::kRaidCount, kManyRaids);
     for (int raid = kManyRaids - 3; raid <= kManyRaids; ++raid) {
-        store.setIntegerForKey(SaveData::beatOffPatternKey(raid), raid == kManyRaids - 1 ? 3 : 1);
+        const int outcome = raid == kManyRaids - 1 ? 3 : raid == kManyRaids - 2 ? 2 : 1;
+        store.setIntegerForKey(SaveData::beatOffPatternKey(raid), outcome);
         store.setStringForKey(SaveData::raidLostCountKey(raid), kLargestFullCount);
         store.setStringForKey(SaveData::raidDatetimeKey(raid), "12/31 23:59");
     }
@@ -130,6 +142,12 @@ std::vector<State> homeStates() {
                                              }));
     }
     states.push_back(tabState<MainScene>("home", "0 classes", kSceneHome, nullptr));
+    // News on the other three tabs (the current tab's badge is never drawn).
+    states.push_back(tabState<MainScene>("home", "badges on the tabs", kSceneHome, [](eng::KeyValueStore& store) {
+        for (const char* key : {SaveData::kTabBatchClass, SaveData::kTabBatchShop, SaveData::kTabBatchRecord}) {
+            store.setBoolForKey(key, true);
+        }
+    }));
     states.push_back(tabState<MainScene>("home", "5 classes", kSceneHome,
                                          [](eng::KeyValueStore& store) { ownClasses(store, 5, 5, 2, false); }));
     states.push_back(tabState<MainScene>("home", "11 classes, late game", kSceneHome, [](eng::KeyValueStore& store) {
@@ -175,6 +193,14 @@ std::vector<State> classStates() {
                 [c, level](ClassScene& scene, GameHarness&) { scene.createClassListDialog(c, level); }));
         }
     }
+    states.push_back(tabState<ClassScene>(
+        "class level dialog", "class 1 level 2 without hearts", kSceneClass,
+        [](eng::KeyValueStore& store) {
+            lateGame(store);
+            noHearts(store);
+            ownClasses(store, kClassCount, 400, 1, false);
+        },
+        [](ClassScene& scene, GameHarness&) { scene.createClassListDialog(1, 2); }));
     for (int item = 1; item <= kProductionItemCount; ++item) {
         states.push_back(tabState<ClassScene>(
             "production dialog", "item " + std::to_string(item), kSceneClass,
@@ -185,6 +211,14 @@ std::vector<State> classStates() {
             },
             [item](ClassScene& scene, GameHarness&) { scene.createProductionDialog(item); }));
     }
+    states.push_back(tabState<ClassScene>(
+        "production dialog", "item 2 without hearts", kSceneClass,
+        [](eng::KeyValueStore& store) {
+            lateGame(store);
+            noHearts(store);
+            store.setIntegerForKey(SaveData::kFecundityLevel, 1);
+        },
+        [](ClassScene& scene, GameHarness&) { scene.createProductionDialog(2); }));
     return states;
 }
 
@@ -202,6 +236,9 @@ std::vector<State> shopStates() {
             std::move(open));
     };
     states.push_back(shop("idle", nullptr));
+    // Locked cells: five classes at their first level, the others not released.
+    states.push_back(tabState<ShopScene>("shop", "5 classes at level 1", kSceneShop,
+                                         [](eng::KeyValueStore& store) { ownClasses(store, 5, 1, 1, false); }));
     states.push_back(shop("a boost running", [](eng::KeyValueStore& store) {
         store.setIntegerForKey(SaveData::kIsBoost, 1);
         store.setIntegerForKey(SaveData::kBoostTime, 35999);
@@ -215,18 +252,28 @@ std::vector<State> shopStates() {
         store.setIntegerForKey(SaveData::kDefenseMax, 5);
         store.setIntegerForKey(SaveData::kDefenseCount, 5);
     }));
-    for (int boost : {1, 2}) {
-        states.push_back(shop("boost dialog " + std::to_string(boost), nullptr,
-                              [boost](ShopScene& scene, GameHarness&) { scene.createBoostDialog(boost); }));
-    }
-    for (int kind : {3, 4}) {
-        states.push_back(shop("removal dialog " + std::to_string(kind), nullptr,
-                              [kind](ShopScene& scene, GameHarness&) { scene.createDeleteDialog(kind); }));
-    }
-    for (int kind : {1, 2}) {
-        states.push_back(shop(kind == 1 ? "shield dialog" : "capacity dialog",
-                              [](eng::KeyValueStore& store) { store.setIntegerForKey(SaveData::kDefenseCount, 4); },
-                              [kind](ShopScene& scene, GameHarness&) { scene.createDefenseDialog(kind); }));
+    // Each dialog with hearts to spare and, as a player has them, with none.
+    for (bool hearts : {true, false}) {
+        const std::string without = hearts ? "" : " without hearts";
+        const auto balance = [hearts](eng::KeyValueStore& store) {
+            if (!hearts) noHearts(store);
+        };
+        for (int boost : {1, 2}) {
+            states.push_back(shop("boost dialog " + std::to_string(boost) + without, balance,
+                                  [boost](ShopScene& scene, GameHarness&) { scene.createBoostDialog(boost); }));
+        }
+        for (int kind : {3, 4}) {
+            states.push_back(shop("removal dialog " + std::to_string(kind) + without, balance,
+                                  [kind](ShopScene& scene, GameHarness&) { scene.createDeleteDialog(kind); }));
+        }
+        for (int kind : {1, 2}) {
+            states.push_back(shop((kind == 1 ? "shield dialog" : "capacity dialog") + without,
+                                  [balance](eng::KeyValueStore& store) {
+                                      balance(store);
+                                      store.setIntegerForKey(SaveData::kDefenseCount, 4);
+                                  },
+                                  [kind](ShopScene& scene, GameHarness&) { scene.createDefenseDialog(kind); }));
+        }
     }
     for (int c = 1; c <= kClassCount; ++c) {
         const struct {
@@ -246,6 +293,14 @@ std::vector<State> shopStates() {
                 [c](ShopScene& scene, GameHarness&) { scene.createItemDialog(c, (c - 1) / kShopCellsPerLine); }));
         }
     }
+    states.push_back(tabState<ShopScene>(
+        "shop item dialog", "class 1 releasable without hearts", kSceneShop,
+        [](eng::KeyValueStore& store) {
+            lateGame(store);
+            noHearts(store);
+            ownClasses(store, kClassCount, 400, 2, false);
+        },
+        [](ShopScene& scene, GameHarness&) { scene.createItemDialog(1, 0); }));
     return states;
 }
 
@@ -270,12 +325,34 @@ namespace {
 
 using Snapshot = std::function<void(const std::string& state)>;
 
-// Taps through the lines of the running story scene while it stays `sceneClass`: a
-// tap completes the typing line, the next one moves on.
+// What the player sees of a story page: its texts and which pictures show.
+std::string pageShown(eng::Node& root) {
+    std::string shown;
+    root.walkVisibleInDrawOrder([&](eng::Node& node) {
+        if (node.getDisplayedOpacity() == 0) return;
+        if (const auto* label = dynamic_cast<const eng::Label*>(&node)) {
+            shown += label->getString() + '\n';
+        } else if (const auto* sprite = dynamic_cast<const eng::Sprite*>(&node)) {
+            if (dynamic_cast<const eng::Label*>(sprite->getParent()) == nullptr) {
+                shown += std::to_string(reinterpret_cast<uintptr_t>(sprite->getSpriteFrame())) + ' ';
+            }
+        }
+    });
+    return shown;
+}
+
+// Taps through the lines of the running story scene while it stays `sceneClass` and
+// its page changes: a tap completes the typing line, the next one moves on.
 void walkStory(GameHarness& h, const std::string& sceneClass, const Snapshot& snapshot) {
     h.tapAt(kScreenMiddle);
     h.advance(0.1);
+    std::string last;
     for (int line = 1; line <= kStoryLines && h.runningSceneClass() == sceneClass; ++line) {
+        eng::Node* layer = h.runningLayer();
+        if (layer == nullptr) return;
+        std::string page = pageShown(*layer);
+        if (page == last) return;
+        last = std::move(page);
         snapshot("line " + std::to_string(line));
         h.tapAt(kScreenMiddle);
         h.advance(0.3);
@@ -302,7 +379,7 @@ public:
             GameHarness h;
             if (!boot(h)) continue;
             if (!state.reach(h)) {
-                _reports.push_back({state.screen, state.state, {}, ""});
+                _reports.push_back({state.screen, state.state, {}, {}});
                 continue;
             }
             look(h, state.screen, state.state);
@@ -342,41 +419,78 @@ private:
         if (_options.only != screen && !_options.only.empty()) return;
         GameHarness h;
         if (!boot(h) || !reach(h)) {
-            _reports.push_back({screen, "start", {}, ""});
+            _reports.push_back({screen, "start", {}, {}});
             return;
         }
         walkStory(h, sceneClass, [&](const std::string& state) { look(h, screen, state); });
     }
 
     void look(GameHarness& h, const std::string& screen, const std::string& state) {
-        StateReport report{screen, state, {}, ""};
+        StateReport report{screen, state, {}, {}};
         eng::Scene* scene = eng::Director::getInstance()->getRunningScene();
         if (scene != nullptr) {
             // Paths start below the game layer, as the scene's own code names its nodes.
-            const eng::Node* layer = h.runningLayer();
-            report.problems = checkTexts(layer != nullptr ? *layer : *scene, kDesignArea);
-            report.picture = draw(*scene, screen, state);
+            eng::Node* layer = h.runningLayer();
+            eng::Node& root = layer != nullptr ? *layer : *scene;
+            report.problems = checkTexts(root, kDesignArea);
+            const std::vector<Problem> pictures = checkPictures(root, _options.paintedTexts);
+            report.problems.insert(report.problems.end(), pictures.begin(), pictures.end());
+            report.pictures = draw(*scene, root, screen + "_" + state);
         }
         _reports.push_back(std::move(report));
     }
 
-    std::string draw(eng::Scene& scene, const std::string& screen, const std::string& state) {
-        if (_options.contactSheetDir.empty()) return "";
-        std::string name = screen + "_" + state;
+    // The scene as a PNG named after the state, and when no dialog is open, the rest of
+    // the screen's list a page at a time.
+    std::vector<std::string> draw(eng::Scene& scene, eng::Node& root, std::string name) {
+        if (_options.contactSheetDir.empty()) return {};
         for (char& c : name) {
             if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
         }
         std::error_code error;
         std::filesystem::create_directories(_options.contactSheetDir, error);
-        const std::string path = (std::filesystem::path(_options.contactSheetDir) / (name + ".png")).string();
+        const auto pathOf = [&](const std::string& file) {
+            return (std::filesystem::path(_options.contactSheetDir) / file).string();
+        };
+        std::vector<std::string> written;
+        if (drawTo(scene, pathOf(name + ".png"))) written.push_back(pathOf(name + ".png"));
+        eng::ui::ScrollView* list = screenList(root);
+        if (list == nullptr) return written;
+        eng::Node* inner = list->getInnerContainer();
+        const eng::Vec2 top = inner->getPosition();
+        const float view = list->getContentSize().height;
+        // At the top the container hangs below the view; its bottom page lies at 0.
+        int page = 2;
+        for (float y = top.y + view; top.y < 0; y += view, ++page) {
+            inner->setPositionY(std::min(y, 0.0f));
+            const std::string path = pathOf(name + "_" + std::to_string(page) + ".png");
+            if (drawTo(scene, path)) written.push_back(path);
+            if (y >= 0) break;
+        }
+        inner->setPosition(top);
+        return written;
+    }
+
+    // The list the screen scrolls, when no dialog lies over it.
+    static eng::ui::ScrollView* screenList(eng::Node& root) {
+        const eng::Node* dialog = root.getChildByTag(slots::kDialogRoot.tag);
+        if (dialog != nullptr && dialog->isVisible()) return nullptr;
+        eng::ui::ScrollView* found = nullptr;
+        root.walkVisibleInDrawOrder([&](eng::Node& node) {
+            if (found == nullptr) found = dynamic_cast<eng::ui::ScrollView*>(&node);
+        });
+        return found;
+    }
+
+    static bool drawTo(eng::Scene& scene, const std::string& path) {
         const eng::Size size = eng::Director::getInstance()->getWinSize();
         const eng::RefPtr<eng::RenderTexture> picture =
             eng::RenderTexture::create(static_cast<int>(size.width), static_cast<int>(size.height));
-        if (!picture) return "";
+        if (!picture) return false;
         picture->begin();
         static_cast<eng::Node&>(scene).visit();
         picture->end();
-        return picture->saveToPath(path, false) ? path : "";
+        return picture->saveToPath(path, false);
     }
 
     ScreenCheckOptions _options;

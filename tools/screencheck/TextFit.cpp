@@ -8,6 +8,7 @@
 #include "engine/gfx/Sprite.h"
 #include "engine/gfx/TextLayout.h"
 #include "engine/ui/ScrollView.h"
+#include "tools/screencheck/Geometry.h"
 
 namespace screencheck {
 namespace {
@@ -41,24 +42,6 @@ bool hasLetter(const eng::Label& label) {
     return false;
 }
 
-// The world rect of a node's content box.
-eng::Rect worldBox(const eng::Node& node, const eng::Rect& local) {
-    const eng::Vec2 corners[] = {
-        node.convertToWorldSpace(eng::Vec2(local.getMinX(), local.getMinY())),
-        node.convertToWorldSpace(eng::Vec2(local.getMaxX(), local.getMinY())),
-        node.convertToWorldSpace(eng::Vec2(local.getMinX(), local.getMaxY())),
-        node.convertToWorldSpace(eng::Vec2(local.getMaxX(), local.getMaxY())),
-    };
-    float minX = corners[0].x, maxX = corners[0].x, minY = corners[0].y, maxY = corners[0].y;
-    for (const eng::Vec2& corner : corners) {
-        minX = std::min(minX, corner.x);
-        maxX = std::max(maxX, corner.x);
-        minY = std::min(minY, corner.y);
-        maxY = std::max(maxY, corner.y);
-    }
-    return eng::Rect(minX, minY, maxX - minX, maxY - minY);
-}
-
 // How far `inner` passes `outer` on its worst side; 0 when it stays inside.
 float overhang(const eng::Rect& inner, const eng::Rect& outer, bool horizontalOnly) {
     float worst = std::max(outer.getMinX() - inner.getMinX(), inner.getMaxX() - outer.getMaxX());
@@ -66,11 +49,6 @@ float overhang(const eng::Rect& inner, const eng::Rect& outer, bool horizontalOn
         worst = std::max({worst, outer.getMinY() - inner.getMinY(), inner.getMaxY() - outer.getMaxY()});
     }
     return std::max(worst, 0.0f);
-}
-
-bool overlaps(const eng::Rect& a, const eng::Rect& b) {
-    return std::min(a.getMaxX(), b.getMaxX()) - std::max(a.getMinX(), b.getMinX()) > kTolerance &&
-           std::min(a.getMaxY(), b.getMaxY()) - std::max(a.getMinY(), b.getMinY()) > kTolerance;
 }
 
 std::string pixels(float value) { return std::to_string(static_cast<int>(value + 0.5f)) + " px"; }
@@ -144,72 +122,23 @@ private:
 
 }  // namespace
 
-const char* kindName(ProblemKind kind) {
-    switch (kind) {
-        case ProblemKind::Outside: return "outside";
-        case ProblemKind::Overlap: return "overlap";
-        case ProblemKind::BadBreak: return "bad-break";
-        case ProblemKind::Wrapped: return "wrapped";
-    }
-    return "?";
-}
-
-std::string nodePath(const eng::Node& node, const eng::Node& root) {
-    std::vector<std::string> segments;
-    for (const eng::Node* at = &node; at != nullptr && at != &root; at = at->getParent()) {
-        // A list's rows are named as the list's own children, as its lookups find them.
-        const auto* list = dynamic_cast<const eng::ui::ScrollView*>(at->getParent());
-        if (list != nullptr && at == list->getInnerContainer()) continue;
-        std::string segment = at->getName();
-        if (segment.empty() && at->getTag() != eng::Node::kInvalidTag) segment = "#" + std::to_string(at->getTag());
-        if (segment.empty() && at->getParent() != nullptr) {
-            const auto& siblings = at->getParent()->getChildren();
-            const auto place = std::find_if(siblings.begin(), siblings.end(),
-                                            [at](const auto& sibling) { return sibling.get() == at; });
-            segment = "[" + std::to_string(place - siblings.begin()) + "]";
-        }
-        segments.push_back(segment);
-    }
-    std::string path;
-    for (auto it = segments.rbegin(); it != segments.rend(); ++it) path += (path.empty() ? "" : "/") + *it;
-    return path;
-}
-
 eng::Rect textBox(const eng::Label& label) {
-    bool any = false;
-    float minX = 0, maxX = 0, minY = 0, maxY = 0;
+    Bounds letters;
     for (int i = 0; i < label.getStringLength(); ++i) {
         const eng::Sprite* letter = label.getLetter(i);
         if (letter == nullptr) continue;
         const eng::Size& size = letter->getContentSize();
         if (size.width <= 0 || size.height <= 0) continue;  // a space
         const eng::Vec2& centre = letter->getPosition();
-        const float left = centre.x - size.width / 2, right = centre.x + size.width / 2;
-        const float bottom = centre.y - size.height / 2, top = centre.y + size.height / 2;
-        if (!any) {
-            minX = left, maxX = right, minY = bottom, maxY = top;
-            any = true;
-            continue;
-        }
-        minX = std::min(minX, left);
-        maxX = std::max(maxX, right);
-        minY = std::min(minY, bottom);
-        maxY = std::max(maxY, top);
+        letters.add(eng::Vec2(centre.x - size.width / 2, centre.y - size.height / 2));
+        letters.add(eng::Vec2(centre.x + size.width / 2, centre.y + size.height / 2));
     }
-    if (!any) return eng::Rect();
-    return worldBox(label, eng::Rect(minX, minY, maxX - minX, maxY - minY));
+    if (letters.isEmpty()) return eng::Rect();
+    return worldBox(label, letters.rect());
 }
 
 std::vector<Problem> checkTexts(const eng::Node& root, const eng::Rect& designArea) {
     return Walker(root, designArea).run();
-}
-
-std::string describe(const Problem& problem) {
-    std::string line = std::string(kindName(problem.kind)) + " " + problem.path + " \"" + problem.text + "\": " +
-                       problem.detail;
-    // One line per problem: line feeds of the texts are written as "\n".
-    for (size_t at = line.find('\n'); at != std::string::npos; at = line.find('\n', at + 2)) line.replace(at, 1, "\\n");
-    return line;
 }
 
 }  // namespace screencheck

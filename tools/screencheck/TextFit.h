@@ -16,10 +16,10 @@
 // is above zero and its text has a letter. Inside a scroll view only the horizontal
 // extent of the design area counts (the list moves the rest into view).
 
-#include <string>
 #include <vector>
 
 #include "engine/base/Types.h"
+#include "tools/screencheck/Problem.h"
 
 namespace eng {
 class Label;
@@ -28,30 +28,11 @@ class Node;
 
 namespace screencheck {
 
-enum class ProblemKind { Outside, Overlap, BadBreak, Wrapped };
-
-// "outside", "overlap", "bad-break", "wrapped".
-const char* kindName(ProblemKind kind);
-
-struct Problem {
-    ProblemKind kind;
-    std::string path;    // of the label below the root
-    std::string text;    // the label's text
-    std::string detail;  // what is wrong, in a few words
-};
-
-// The path of `node` below `root`: names joined by '/', an unnamed node written as
-// "#TAG", or "[INDEX]" (its place among its parent's children) without a tag.
-std::string nodePath(const eng::Node& node, const eng::Node& root);
-
 // What the letters of a label cover, in world coordinates (hidden letters too: the
 // box is the whole text's); an empty rect when it has no letter with a picture.
 eng::Rect textBox(const eng::Label& label);
 
 // Every problem of the visible labels below `root`, in tree order.
 std::vector<Problem> checkTexts(const eng::Node& root, const eng::Rect& designArea);
-
-// One line: "KIND PATH \"TEXT\": DETAIL".
-std::string describe(const Problem& problem);
 
 }  // namespace screencheck

@@ -4,14 +4,14 @@
 
 #include <string>
 
-#include "engine/base/Log.h"
+#include "engine/base/NumberText.h"
 
 namespace home {
 
 inline constexpr int kClassCount = 11;
 
 // "imgClass01" to "imgClass11".
-inline std::string classPanelName(int classNumber) { return eng::formatString("imgClass%02d", classNumber); }
+inline std::string classPanelName(int classNumber) { return "imgClass" + eng::formatTwoDigits(classNumber); }
 // "classes/<n>" and "classes/<n>/<level>".
 inline std::string classPath(int classNumber) { return "classes/" + std::to_string(classNumber); }
 inline std::string classLevelPath(int classNumber, int level) {

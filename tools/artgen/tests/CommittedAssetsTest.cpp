@@ -6,6 +6,7 @@
 #include "tools/artgen/FileOutput.h"
 #include "tools/artgen/Generator.h"
 #include "tools/artgen/GlyphRasterizer.h"
+#include "tools/artgen/PaintedTexts.h"
 #include "tools/artgen/PromotionTables.h"
 #include "tools/artgen/SettingsInput.h"
 #include "tools/artgen/SoundBank.h"
@@ -64,6 +65,16 @@ TEST(CommittedAssets, SheetsHoldEveryCatalogFrameAtItsSize) {
             expected[f.name] = "{" + std::to_string(f.width) + "," + std::to_string(f.height) + "}";
         EXPECT_EQ(committed, expected) << sheet.path << kRerun;
     }
+}
+
+TEST(CommittedAssets, PaintedTextListIsCurrent) {
+    std::ostringstream log;
+    const Generator generator({kRoot, IPA_GOTHIC_FONT});
+    GlyphRasterizer glyphs(IPA_GOTHIC_FONT);
+    Caption caption(glyphs);
+    std::string committed;
+    ASSERT_TRUE(readFile(generator.paintedTextFile(), committed)) << kRerun;
+    EXPECT_EQ(committed, paintedTextsToJson(findPaintedTexts(generator.buildCatalog(log), caption))) << kRerun;
 }
 
 TEST(CommittedAssets, FontHasAGlyphForEveryCharacterTheGameShows) {

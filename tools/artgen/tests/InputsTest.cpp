@@ -27,12 +27,20 @@ TEST(SettingsInput, CollectsEveryTextAndTheItemPictures) {
 TEST(LayoutManifest, ReadsEntriesAndNamesTheBrokenOne) {
     const auto entries = parseLayoutManifest(R"({"frames": [
       {"name": "a.png", "sheet": "uilayout/stage/stage", "size": [10, 20], "kind": "backdrop", "color": "#102030"},
-      {"name": "b.png", "sheet": "uilayout/stage/shop", "size": [5, 5], "kind": "button", "color": "#ffffff80", "caption": "買う"}]})");
-    ASSERT_EQ(entries.size(), 2u);
+      {"name": "b.png", "sheet": "uilayout/stage/shop", "size": [5, 5], "kind": "button", "color": "#ffffff80", "caption": "買う"},
+      {"name": "d.png", "sheet": "uilayout/stage/shop", "size": [60, 40], "kind": "shutter", "color": "#808080",
+       "caption": "上", "caption_box": [4, 2, 52, 12], "padlock": [0, 20, 20, 20]}]})");
+    ASSERT_EQ(entries.size(), 3u);
     EXPECT_EQ(entries[0].kind, LayoutArtKind::Backdrop);
     EXPECT_EQ(entries[0].color, (Rgba{0x10, 0x20, 0x30, 255}));
     EXPECT_EQ(entries[1].caption, "買う");
     EXPECT_EQ(entries[1].color.a, 0x80);
+    EXPECT_FALSE(entries[1].captionBox.has_value());
+    EXPECT_EQ(entries[2].kind, LayoutArtKind::Shutter);
+    ASSERT_TRUE(entries[2].captionBox.has_value());
+    EXPECT_EQ(entries[2].captionBox->w, 52);
+    ASSERT_TRUE(entries[2].padlockBox.has_value());
+    EXPECT_EQ(entries[2].padlockBox->y, 20);
 
     const std::vector<std::string> broken{
         R"({"frames": [{"name": "c.png", "sheet": "s", "size": [10], "kind": "panel", "color": "#000000"}]})",
@@ -40,6 +48,10 @@ TEST(LayoutManifest, ReadsEntriesAndNamesTheBrokenOne) {
         R"({"frames": [{"name": "c.png", "sheet": "s", "size": [10, 10], "kind": "panel", "color": "red"}]})",
         R"({"frames": [{"name": "c.png", "size": [10, 10], "kind": "panel", "color": "#000000"}]})",
         R"({"frames": [{"name": "c.png", "sheet": "s", "size": [0, 10], "kind": "panel", "color": "#000000"}]})",
+        R"({"frames": [{"name": "c.png", "sheet": "s", "size": [10, 10], "kind": "panel", "color": "#000000",
+            "caption_box": [5, 0, 10, 10]}]})",
+        R"({"frames": [{"name": "c.png", "sheet": "s", "size": [10, 10], "kind": "panel", "color": "#000000",
+            "padlock": [0, 0, 4]}]})",
     };
     for (const std::string& text : broken) {
         try {

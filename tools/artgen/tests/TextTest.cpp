@@ -1,6 +1,9 @@
-// UTF-8, the font's character set and the bitmap font it builds.
+// UTF-8, the font's character set, the bitmap font it builds, and the captions drawn
+// into the art with the list of where they went.
 #include "tools/artgen/BitmapFont.h"
+#include "tools/artgen/Caption.h"
 #include "tools/artgen/Charset.h"
+#include "tools/artgen/PaintedTexts.h"
 #include "tools/artgen/Utf8.h"
 
 #include <gtest/gtest.h>
@@ -84,6 +87,69 @@ TEST(BitmapFont, DescribesEveryGlyphOnItsPage) {
             }
         EXPECT_GT(ink, 10) << id;
     }
+}
+
+TEST(Caption, RecordsWhereItPaintedAlsoWithoutPixels) {
+    GlyphRasterizer glyphs(IPA_GOTHIC_FONT);
+    Caption caption(glyphs);
+    std::vector<PaintedText> painted;
+    caption.recordInto(&painted);
+    CaptionStyle style;
+    style.pixelSize = 24;
+    style.outlineColor = Rgba{0, 0, 0, 255};
+    Image picture(200, 80);
+    caption.draw(picture, "開放\nLv.2", style, 100, 40);
+    Image sizeOnly = Image::sizeOnly(200, 80);
+    caption.draw(sizeOnly, "開放\nLv.2", style, 100, 40);
+    // A text that runs off the picture is recorded as far as it is on it.
+    caption.draw(sizeOnly, "開放", style, 195, 40);
+    caption.recordInto(nullptr);
+    caption.draw(sizeOnly, "開放", style, 100, 40);
+
+    ASSERT_EQ(painted.size(), 3u);
+    EXPECT_EQ(painted[1], painted[0]);
+    EXPECT_EQ(painted[0].text, "開放\nLv.2");
+    const PaintedText& r = painted[0];
+    int inkInside = 0;
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x) {
+            if (picture.at(x, y).a == 0) continue;
+            const bool inside = x >= r.x && y >= r.y && x < r.x + r.width && y < r.y + r.height;
+            EXPECT_TRUE(inside) << x << "," << y;
+            inkInside += inside;
+        }
+    EXPECT_GT(inkInside, 100);
+    // The rect is tight: the ink reaches its first and last rows.
+    const auto rowHasInk = [&](int y) {
+        for (int x = r.x; x < r.x + r.width; ++x)
+            if (picture.at(x, y).a > 0) return true;
+        return false;
+    };
+    EXPECT_TRUE(rowHasInk(r.y));
+    EXPECT_TRUE(rowHasInk(r.y + r.height - 1));
+    EXPECT_EQ(painted[2].x + painted[2].width, 200);
+    for (const Rgba& p : sizeOnly.pixels()) EXPECT_EQ(p.a, 0);
+    EXPECT_FALSE(sizeOnly.hasPixels());
+}
+
+TEST(PaintedTexts, ListsTheFramesWithTextOneALine) {
+    GlyphRasterizer glyphs(IPA_GOTHIC_FONT);
+    Caption caption(glyphs);
+    FrameCatalog catalog;
+    catalog.declareSheet("s");
+    catalog.add("s", {"plain.png", 20, 20, [](Image&, ArtContext&) {}});
+    catalog.add("s", {"button.png", 120, 40, [](Image& img, ArtContext& ctx) {
+                          ctx.caption.draw(img, "買う", CaptionStyle{}, 60, 20);
+                      }});
+    const PaintedTextList list = findPaintedTexts(catalog, caption);
+    ASSERT_EQ(list.size(), 1u);
+    ASSERT_EQ(list.at("button.png").size(), 1u);
+    const PaintedText& t = list.at("button.png")[0];
+    EXPECT_EQ(t.text, "買う");
+    EXPECT_GT(t.width, 30);
+    EXPECT_EQ(paintedTextsToJson(list), "{\n  \"frames\": {\n    \"button.png\": [{\"rect\":[" + std::to_string(t.x) + "," +
+                                            std::to_string(t.y) + "," + std::to_string(t.width) + "," +
+                                            std::to_string(t.height) + "],\"text\":\"買う\"}]\n  }\n}\n");
 }
 
 } // namespace

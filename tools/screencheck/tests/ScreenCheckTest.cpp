@@ -6,12 +6,19 @@
 #include <vector>
 
 #include "engine/core/Node.h"
+#include "engine/gfx/Image.h"
 #include "engine/gfx/Label.h"
+#include "engine/gfx/Sprite.h"
+#include "engine/gfx/SpriteFrame.h"
+#include "engine/gfx/SpriteFrameCache.h"
+#include "engine/gfx/Texture.h"
 #include "engine/ui/ScrollView.h"
 #include "game/common/Common.h"
 #include "game/common/Settings.h"
 #include "tests/game/support/GameHarness.h"
 #include "tests/game/support/SettingsEdit.h"
+#include "tools/screencheck/PictureFit.h"
+#include "tools/screencheck/PictureSampler.h"
 #include "tools/screencheck/ScreenStates.h"
 #include "tools/screencheck/TextFit.h"
 
@@ -20,8 +27,22 @@ namespace {
 
 const eng::Rect kDesignArea(0, 0, 640, 1136);
 
+// A texture of one colour, `alpha` opaque, with `opaque` (texture pixels, from the
+// top-left corner) fully opaque in it.
+eng::RefPtr<eng::Texture> flatTexture(int width, int height, uint8_t alpha, eng::Rect opaque = eng::Rect()) {
+    std::vector<uint8_t> pixels(static_cast<size_t>(width * height) * 4);
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            uint8_t* p = &pixels[static_cast<size_t>(y * width + x) * 4];
+            p[0] = 200, p[1] = 80, p[2] = 60;
+            p[3] = opaque.containsPoint(eng::Vec2(x + 0.5f, y + 0.5f)) ? 255 : alpha;
+        }
+    }
+    return eng::Texture::createWithImage(eng::Image(width, height, std::move(pixels)));
+}
+
 // A panel of 400 x 300 at (100, 400) on a root the size of the design area, with
-// labels of the game's font in it.
+// labels of the game's font and flat pictures in it.
 struct Stage {
     Stage() {
         h.boot();
@@ -48,16 +69,41 @@ struct Stage {
         return label.get();
     }
 
+    // A picture of one colour, `alpha` opaque, shown as the frame `frame`, centred at
+    // `position` of `parent` (the panel when null); `opacity` is the node's own.
+    eng::Sprite* picture(const std::string& name, const std::string& frame, eng::Size size, eng::Vec2 position,
+                         uint8_t alpha = 255, eng::Node* parent = nullptr, uint8_t opacity = 255) {
+        eng::RefPtr<eng::SpriteFrame> picture = eng::SpriteFrame::create(
+            flatTexture(static_cast<int>(size.width), static_cast<int>(size.height), alpha).get(),
+            eng::Rect(eng::Vec2::ZERO, size));
+        eng::SpriteFrameCache::getInstance()->addSpriteFrame(picture.get(), frame);
+        eng::RefPtr<eng::Sprite> sprite = eng::Sprite::createWithSpriteFrame(picture.get());
+        sprite->setName(name);
+        sprite->setPosition(position);
+        sprite->setOpacity(opacity);
+        (parent != nullptr ? parent : panel.get())->addChild(sprite);
+        return sprite.get();
+    }
+
     std::vector<std::string> found() {
         std::vector<std::string> lines;
         for (const Problem& problem : checkTexts(*root, kDesignArea)) lines.push_back(describe(problem));
+        for (const Problem& problem : checkPictures(*root, painted)) lines.push_back(describe(problem));
         return lines;
     }
 
     game::test::GameHarness h;
     eng::RefPtr<eng::Node> root;
     eng::RefPtr<eng::Node> panel;
+    PaintedTextList painted;
 };
+
+// A 200 x 60 button picture at (200, 150) of the panel with "開放" painted across its
+// middle (x 40-160, y 15-45 of the frame).
+eng::Sprite* captionedButton(Stage& s) {
+    s.painted.add("button.png", {"開放", eng::Rect(40, 15, 120, 30)});
+    return s.picture("button", "button.png", eng::Size(200, 60), {200, 150});
+}
 
 bool anyStartsWith(const std::vector<std::string>& lines, const std::string& start) {
     return std::any_of(lines.begin(), lines.end(), [&](const std::string& line) { return line.starts_with(start); });
@@ -89,6 +135,31 @@ TEST(TextFit, EachCheckCatchesItsSeededFaultByName) {
          "bad-break panel/text"},
         {"a date that wraps", [](Stage& s) { s.add("date", "12/31 23:59", {200, 150}, 80); },
          "wrapped panel/date \"12/31 23:59\": wraps into 2 lines"},
+        {"a picture over a name",
+         [](Stage& s) {
+             s.add("name", "ひよこ火鳥", {200, 150});
+             s.picture("picture", "picture.png", eng::Size(80, 80), {200, 110});
+         },
+         "covered panel/name \"ひよこ火鳥\": covered by panel/picture (picture.png)"},
+        {"a price on a button's painted caption",
+         [](Stage& s) {
+             captionedButton(s);
+             s.add("price", "20", {200, 150});
+         },
+         "over-painted-text panel/price \"20\": lies over \"開放\" painted in panel/button (button.png)"},
+        {"an icon over part of a caption",
+         [](Stage& s) {
+             eng::Sprite* button = captionedButton(s);
+             s.picture("icon", "icon.png", eng::Size(40, 40), {60, 30}, 255, button);
+         },
+         "painted-text-shows panel/button \"開放\": is partly covered by panel/button/icon (icon.png)"},
+        {"a sign with its own text over a caption that shows through",
+         [](Stage& s) {
+             eng::Sprite* button = captionedButton(s);
+             s.painted.add("sign.png", {"SOLD OUT", eng::Rect(20, 10, 160, 40)});
+             s.picture("sign", "sign.png", eng::Size(200, 60), {100, 30}, 255, button, 230);
+         },
+         "painted-text-shows panel/button \"開放\": shows under \"SOLD OUT\" painted in panel/button/sign"},
     };
     for (const Case& c : cases) {
         Stage stage;
@@ -98,18 +169,35 @@ TEST(TextFit, EachCheckCatchesItsSeededFaultByName) {
     }
 }
 
-TEST(TextFit, TextsThatFitRaiseNothing) {
-    Stage stage;
-    // A two-line text broken where Japanese text may break, a price and a count line
-    // beside each other, and a heading; every one inside the panel.
-    stage.add("text", "扉を開けて中へ進もう！", {200, 230}, 200, true);
-    stage.add("price", "必要：1,234匹", {100, 100});
-    stage.add("count", "いま4個", {300, 100});
-    stage.add("heading", "なかまの成長", {200, 40}, 400);
-    // Hidden and transparent labels are not looked at.
-    stage.add("hidden", "必要：9,223,372,036,854,775,807匹", {200, 150})->setVisible(false);
-    stage.add("faded", "必要：9,223,372,036,854,775,807匹", {200, 150})->setOpacity(0);
-    EXPECT_EQ(stage.found(), std::vector<std::string>{});
+TEST(TextFit, TextsAndPicturesThatFitRaiseNothing) {
+    // One game at a time: each stage boots its own.
+    {
+        Stage stage;
+        // A two-line text broken where Japanese text may break, a price and a count line
+        // beside each other, and a heading; every one inside the panel.
+        stage.add("text", "扉を開けて中へ進もう！", {200, 230}, 200, true);
+        stage.add("price", "必要：1,234匹", {100, 100});
+        stage.add("count", "いま4個", {300, 100});
+        stage.add("heading", "なかまの成長", {200, 40}, 400);
+        // Hidden and transparent labels are not looked at.
+        stage.add("hidden", "必要：9,223,372,036,854,775,807匹", {200, 150})->setVisible(false);
+        stage.add("faded", "必要：9,223,372,036,854,775,807匹", {200, 150})->setOpacity(0);
+        // A picture under a label, and one above the labels but beside their letters.
+        stage.picture("backdrop", "backdrop.png", eng::Size(120, 40), {100, 100})->setLocalZOrder(-1);
+        stage.picture("beside", "beside.png", eng::Size(40, 40), {220, 100});
+        // A veil that dims a painted caption evenly.
+        eng::Sprite* button = captionedButton(stage);
+        stage.picture("veil", "veil.png", eng::Size(200, 60), {100, 30}, 255, button, 190);
+        EXPECT_EQ(stage.found(), std::vector<std::string>{});
+    }
+
+    {
+        // An opaque lock on a button hides its caption whole, and a label may lie on the lock.
+        Stage locked;
+        locked.picture("lock", "lock.png", eng::Size(200, 60), {100, 30}, 255, captionedButton(locked));
+        locked.add("price", "20", {200, 150});
+        EXPECT_EQ(locked.found(), std::vector<std::string>{});
+    }
 }
 
 TEST(TextFit, AListMayRunPastTheDesignAreaButNotPastItsSides) {

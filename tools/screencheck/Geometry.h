@@ -1,0 +1,36 @@
+#pragma once
+// World-space boxes of nodes, for the checks that compare what different nodes cover.
+
+#include <initializer_list>
+
+#include "engine/base/Types.h"
+
+namespace eng {
+class Node;
+}  // namespace eng
+
+namespace screencheck {
+
+// Grows the smallest axis-aligned rect holding every point added to it.
+class Bounds {
+public:
+    void add(const eng::Vec2& point);
+    bool isEmpty() const { return _empty; }
+    // An empty rect at the origin while nothing was added.
+    eng::Rect rect() const;
+
+private:
+    bool _empty = true;
+    float _minX = 0, _minY = 0, _maxX = 0, _maxY = 0;
+};
+
+// The smallest axis-aligned rect holding every point.
+eng::Rect boundingRect(std::initializer_list<eng::Vec2> points);
+
+// The axis-aligned world rect around `local`, a rect in the node's own space.
+eng::Rect worldBox(const eng::Node& node, const eng::Rect& local);
+
+// Whether two rects share more than an edge (crossings under half a pixel do not count).
+bool overlaps(const eng::Rect& a, const eng::Rect& b);
+
+}  // namespace screencheck
