@@ -94,11 +94,17 @@ void CachedKeyValueStore::loadPoint(std::string item, int32_t value) {
     _points.insert_or_assign(std::move(item), value);
 }
 
-void CachedKeyValueStore::markEverythingUnsaved() {
+void CachedKeyValueStore::collectSaved(std::vector<Change>& entries, std::vector<PointChange>& points) const {
+    entries.reserve(_entries.size());
     for (const auto& [key, entry] : _entries) {
-        if (!_dirty.count(key)) _unsavedEntries.insert_or_assign(key, entry);
+        if (!_dirty.count(key)) {
+            entries.push_back({key, entry});
+        } else if (const auto flushed = _unsavedEntries.find(key); flushed != _unsavedEntries.end()) {
+            entries.push_back({flushed->first, flushed->second});
+        }
     }
-    for (const auto& [item, value] : _points) _unsavedPoints.insert_or_assign(item, value);
+    points.reserve(_points.size());
+    for (const auto& [item, value] : _points) points.push_back({item, value});
 }
 
 }  // namespace eng

@@ -3,7 +3,9 @@
 // served from there, the keys changed since the last flush, and what was flushed (the
 // values as they were at the flush) or set as a point but not committed yet. A backend
 // only saves: at a commit `saveChanges` gets all of that at once and either saves all
-// of it or keeps all of it for the next commit.
+// of it or keeps all of it for the next commit. A backend whose file must be made anew
+// from everything held says so (`mustSaveEverything`), and commits then go to it even
+// with no change.
 //
 // A key read with another kind than the one stored under it gives the default.
 
@@ -34,7 +36,9 @@ public:
     void flush() final;
     // Hands everything flushed and every point set since the last commit to the backend.
     bool commit() final;
-    bool hasUncommittedChanges() const final { return !_unsavedEntries.empty() || !_unsavedPoints.empty(); }
+    bool hasUncommittedChanges() const final {
+        return !_unsavedEntries.empty() || !_unsavedPoints.empty() || mustSaveEverything();
+    }
 
     int32_t getPoint(const std::string& item, int32_t defaultValue = 0) const final;
     // The point reads back from memory at once and is committed at once.
@@ -55,17 +59,21 @@ protected:
 
     // Saves every change at once (all or none); false when nothing was saved, so the
     // same changes (with any newer ones) are handed over again at the next commit.
-    // Never called with nothing to save.
+    // Called with nothing to save only while `mustSaveEverything()`.
     virtual bool saveChanges(const std::vector<Change>& changes, const std::vector<PointChange>& points) = 0;
+    // Whether the backend's file lacks what is held (it must be written anew from all
+    // of it), so that a commit is due even when nothing has changed.
+    virtual bool mustSaveEverything() const { return false; }
     // Told the keys of each flush, sorted (none when nothing had changed).
     virtual void flushed(const std::vector<std::string>& keys) { (void)keys; }
 
     // For backends that start from saved data: these do not count as changes.
     void loadEntry(std::string key, Entry entry);
     void loadPoint(std::string item, int32_t value);
-    // Counts every entry and point as unsaved, for a backend that starts a new file
-    // from what it holds.
-    void markEverythingUnsaved();
+    // Everything a new file started now must hold: every entry as it was last flushed
+    // or loaded (one changed since it was loaded and never flushed is left out) and
+    // every point.
+    void collectSaved(std::vector<Change>& entries, std::vector<PointChange>& points) const;
 
 private:
     template <typename T>

@@ -1,8 +1,5 @@
 #include "engine/platform/SqliteKeyValueStore.h"
 
-#include <cstdio>
-#include <filesystem>
-#include <system_error>
 #include <utility>
 
 #include <sqlite3.h>
@@ -11,6 +8,7 @@
 #include "engine/platform/RecentChangesLog.h"
 #include "engine/platform/SqliteSaveFormat.h"
 #include "engine/platform/SqliteSaveReader.h"
+#include "engine/platform/SqliteSaveReplacement.h"
 
 namespace eng {
 namespace {
@@ -19,32 +17,6 @@ using sqlite_save::StoredKind;
 
 // How many skipped rows a log line names before it only counts the rest.
 constexpr size_t kMostNamedRows = 10;
-
-// The files that belong to the database and move aside with it.
-constexpr const char* kCompanionSuffixes[] = {"-wal", "-shm", SqliteKeyValueStore::kRecentSuffix};
-
-bool pathExists(const std::string& path) {
-    std::error_code ec;
-    return std::filesystem::exists(std::filesystem::symlink_status(path, ec));
-}
-
-// Renames the database and its -wal, -shm and recent-changes files to the first free
-// "<path>.damaged-N". Returns the new name, or "" when the file could not be moved.
-std::string moveAside(const std::string& path) {
-    constexpr int kMaxAsideCopies = 10000;
-    for (int n = 1; n <= kMaxAsideCopies; ++n) {
-        const std::string aside = path + ".damaged-" + std::to_string(n);
-        bool taken = pathExists(aside);
-        for (const char* suffix : kCompanionSuffixes) taken = taken || pathExists(aside + suffix);
-        if (taken) continue;
-        if (std::rename(path.c_str(), aside.c_str()) != 0) return {};
-        for (const char* suffix : kCompanionSuffixes) {
-            if (pathExists(path + suffix)) std::rename((path + suffix).c_str(), (aside + suffix).c_str());
-        }
-        return aside;
-    }
-    return {};
-}
 
 std::string describeSkippedRows(const std::vector<std::string>& rows) {
     std::string text;
@@ -95,6 +67,13 @@ public:
         const bool saved = saveInOneTransaction(changes, points);
         if (durable) sqlite3_exec(_db, "PRAGMA synchronous=NORMAL", nullptr, nullptr, nullptr);
         return saved;
+    }
+
+    // Copies the write-ahead log into the file and empties it, so that once the
+    // connection is closed the file holds everything on its own.
+    bool checkpoint() {
+        const int rc = sqlite3_wal_checkpoint_v2(_db, "main", SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
+        return rc == SQLITE_OK || fail(rc);
     }
 
 private:
@@ -186,34 +165,43 @@ private:
 
 SqliteKeyValueStore::SqliteKeyValueStore(std::string path)
     : _path(std::move(path)), _log(std::make_unique<RecentChangesLog>(_path + kRecentSuffix)) {
-    SavedState saved = readSavedState(_path);
+    SavedState saved = readSave();
     load(saved);
     // A salvaged file's rows go into the new one at once.
     if (openWriter()) {
         commit();
-        fold();
+        foldOrReplace();
     }
 }
 
 SqliteKeyValueStore::~SqliteKeyValueStore() {
-    commit();
-    fold();
+    if (commit()) foldOrReplace();
+}
+
+SavedState SqliteKeyValueStore::readSave() {
+    std::string ignored;
+    save_replacement::discardUnfinished(_path, ignored);
+    if (const std::optional<int> ready = save_replacement::findReady(_path)) {
+        SavedState replacement = readSavedState(save_replacement::readyName(_path, *ready));
+        if (replacement.outcome == SavedState::Outcome::Healthy) {
+            _readyAside = ready;
+            return replacement;
+        }
+    }
+    return readSavedState(_path);
 }
 
 void SqliteKeyValueStore::load(SavedState& saved) {
-    switch (saved.outcome) {
-    case SavedState::Outcome::Absent:
-    case SavedState::Outcome::Healthy: break;
-    case SavedState::Outcome::Damaged: markDamaged(saved.problem); break;
-    case SavedState::Outcome::Unreadable:
+    if (saved.outcome == SavedState::Outcome::Unreadable) {
         _unreadable = true;
         log("key-value store: cannot read %s (%s); the file is left as it is and this run keeps its changes in "
             "memory only",
             _path.c_str(), saved.problem.c_str());
         return;
     }
+    const bool damaged = saved.outcome == SavedState::Outcome::Damaged;
     // A damaged file is kept aside whole, so only what a healthy one lacks is lost.
-    if (_damaged) saved.missingTables.clear();
+    if (damaged) saved.missingTables.clear();
     for (const std::string& table : saved.missingTables) {
         log("key-value store: %s has no table \"%s\": %s", _path.c_str(), table.c_str(),
             table == sqlite_save::kPointsTable ? "every point (the hearts and the charge items) starts from 0"
@@ -225,9 +213,11 @@ void SqliteKeyValueStore::load(SavedState& saved) {
     }
     for (auto& [key, entry] : saved.entries) loadEntry(std::move(key), std::move(entry));
     for (auto& [item, value] : saved.points) loadPoint(std::move(item), value);
+    if (damaged) markDamaged(saved.problem);
     // The commits since the last fold, newer than the database; without a database
-    // the log has nothing to be laid over.
-    if (saved.outcome == SavedState::Outcome::Absent) return;
+    // the log has nothing to be laid over, and a new file written to replace the
+    // database holds it already.
+    if (saved.outcome == SavedState::Outcome::Absent || _readyAside) return;
     RecentChangesLog::Contents recent = RecentChangesLog::read(_path + kRecentSuffix);
     for (const auto& [key, entry] : recent.entries) loadEntry(key, entry);
     for (const auto& [item, value] : recent.points) loadPoint(item, value);
@@ -235,28 +225,17 @@ void SqliteKeyValueStore::load(SavedState& saved) {
     _unfoldedPoints = std::move(recent.points);
 }
 
-bool SqliteKeyValueStore::openWriter(bool mayMoveAside) {
+bool SqliteKeyValueStore::openWriter(bool mayReplace) {
     if (_unreadable) return false;
-    if (_damaged) {
-        const std::string aside = moveAside(_path);
-        if (aside.empty()) {
-            reportWriteFailure(_path + " is damaged (" + _damage + ") and cannot be moved aside");
-            return false;
-        }
-        _damaged = false;
-        mayMoveAside = false;
-        // The log open until now went aside with the file; the new file gets a log of
-        // its own at the same path.
-        _log = std::make_unique<RecentChangesLog>(_path + kRecentSuffix);
-        markEverythingUnsaved();
-        log("key-value store: %s is damaged (%s); moved to %s, a new file starts with the rows that could be read",
-            _path.c_str(), _damage.c_str(), aside.c_str());
+    if (mustSaveEverything()) {
+        if (!replaceDamagedFile()) return false;
+        // The file now at the path is the one just written.
+        mayReplace = false;
     }
     Writer::Failure failure;
     _writer = Writer::open(_path, failure);
-    // What the log holds goes into the database before the log starts again.
-    if (_writer) return fold();
-    if (mayMoveAside && !sqlite_save::isEnvironmentFailure(failure.code)) {
+    if (_writer) return fold() || (mayReplace && _damaged && openWriter(false));
+    if (mayReplace && !sqlite_save::isEnvironmentFailure(failure.code)) {
         // A file that reads but will not take this store's tables is not this store's.
         markDamaged(failure.problem);
         return openWriter(false);
@@ -270,8 +249,67 @@ void SqliteKeyValueStore::markDamaged(const std::string& problem) {
     _damage = problem;
 }
 
+bool SqliteKeyValueStore::replaceDamagedFile() {
+    if (_damaged) {
+        std::string problem;
+        _readyAside = writeReplacement(problem);
+        if (!_readyAside) {
+            reportWriteFailure(_path + " is damaged (" + _damage + ") and no new file can be written in its place now (" +
+                               problem + ")");
+            return false;
+        }
+        _damaged = false;
+    }
+    if (!_readyAside) return true;
+    std::string problem;
+    if (!save_replacement::putInPlace(_path, *_readyAside, problem)) {
+        reportWriteFailure("cannot put a new file in the place of the damaged " + _path + " (" + problem + ")");
+        return false;
+    }
+    const std::string aside = save_replacement::asideName(_path, *_readyAside);
+    if (_damage.empty()) {
+        log("key-value store: the new file written in the place of the damaged %s is put there; the damaged one is "
+            "kept as %s",
+            _path.c_str(), aside.c_str());
+    } else {
+        log("key-value store: %s is damaged (%s); moved to %s, a new file starts with the rows that could be read",
+            _path.c_str(), _damage.c_str(), aside.c_str());
+    }
+    _readyAside.reset();
+    _damage.clear();
+    _writeFailing = false;
+    // The log went aside with the damaged file; the new file holds all it held and
+    // gets a log of its own at the same path.
+    _log = std::make_unique<RecentChangesLog>(_path + kRecentSuffix);
+    _unfoldedEntries.clear();
+    _unfoldedPoints.clear();
+    return true;
+}
+
+std::optional<int> SqliteKeyValueStore::writeReplacement(std::string& problem) {
+    if (!save_replacement::discardUnfinished(_path, problem)) return std::nullopt;
+    std::vector<Change> entries;
+    std::vector<PointChange> points;
+    collectSaved(entries, points);
+    bool written = false;
+    {
+        Writer::Failure failure;
+        const std::unique_ptr<Writer> writer = Writer::open(save_replacement::buildingName(_path), failure);
+        written = writer && writer->save(entries, points, true) && writer->checkpoint();
+        if (!written) problem = writer ? writer->failure().problem : failure.problem;
+    }
+    std::optional<int> aside = written ? save_replacement::markReady(_path, problem) : std::nullopt;
+    if (!aside) {
+        std::string ignored;
+        save_replacement::discardUnfinished(_path, ignored);
+    }
+    return aside;
+}
+
 bool SqliteKeyValueStore::saveChanges(const std::vector<Change>& changes, const std::vector<PointChange>& points) {
     if (!_writer && !openWriter()) return false;
+    // A new file written just now holds everything.
+    if (changes.empty() && points.empty()) return true;
     RecentChangesLog::Record record;
     for (const Change& change : changes) record.addEntry(change.key, change.entry);
     for (const PointChange& point : points) record.addPoint(point.item, point.value);
@@ -285,9 +323,13 @@ bool SqliteKeyValueStore::saveChanges(const std::vector<Change>& changes, const 
     for (const PointChange& point : points) _unfoldedPoints.insert_or_assign(point.item, point.value);
     if (_writeFailing) log("key-value store: %s is written again", _path.c_str());
     _writeFailing = false;
-    if (_log->size() >= kFoldAtLogBytes) fold();
+    // The log that took the record goes aside with a file found damaged now; what it
+    // holds has to reach the new file.
+    if (_log->size() >= kFoldAtLogBytes) return foldOrReplace() || !_damaged;
     return true;
 }
+
+bool SqliteKeyValueStore::foldOrReplace() { return fold() || (_damaged && openWriter()); }
 
 bool SqliteKeyValueStore::fold() {
     if (!_writer) return false;
@@ -300,10 +342,13 @@ bool SqliteKeyValueStore::fold() {
     for (const auto& [item, value] : _unfoldedPoints) points.push_back({item, value});
     if (!_writer->save(changes, points, true)) {
         const Writer::Failure& failure = _writer->failure();
-        reportWriteFailure("cannot write " + _path + " (" + failure.problem + ")");
-        // A file that refuses this store's rows is not this store's: the next commit
-        // moves it aside and starts a new one with everything held.
-        if (!sqlite_save::isEnvironmentFailure(failure.code)) markDamaged(failure.problem);
+        // A file that refuses this store's rows is not this store's: it is to be replaced
+        // by a new one with everything held.
+        if (sqlite_save::isEnvironmentFailure(failure.code)) {
+            reportWriteFailure("cannot write " + _path + " (" + failure.problem + ")");
+        } else {
+            markDamaged(failure.problem);
+        }
         // A connection whose write failed is not trusted with the next one.
         _writer.reset();
         return false;

@@ -22,15 +22,20 @@
 // in that run.
 //
 // A file that is not a healthy database of this store (not SQLite, damaged pages, an
-// unknown schema) is never deleted: every row that can be read is kept, the file is
-// renamed to "<path>.damaged-N" (with its -wal, -shm and log files, as they were) and
-// a fresh file starts with the rows kept. A missing table and rows the store cannot
+// unknown schema, or one that refuses the store's rows during play) is never deleted:
+// every row that can be read is kept, a new file holding everything the store holds
+// is written under another name and reaches the disk, and only then is the damaged
+// file renamed to "<path>.damaged-N" (with its -wal, -shm and log files, as they were)
+// and the new one put in its place (SqliteSaveReplacement.h). When that cannot be done
+// now, the damaged file stays where it is, so that the next start salvages it again,
+// and the store goes on in memory as above. A missing table and rows the store cannot
 // take are logged once, with what was lost. Destroying the store commits what was
 // flushed and folds the log; changes that were never flushed are not saved.
 
 #include <cstddef>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/platform/CachedKeyValueStore.h"
@@ -59,15 +64,28 @@ private:
     class Writer;
 
     bool saveChanges(const std::vector<Change>& changes, const std::vector<PointChange>& points) override;
+    bool mustSaveEverything() const override { return _damaged || _readyAside.has_value(); }
+    // Reads the save: a new file that an earlier run wrote in place of a damaged one
+    // and did not put in place yet, else the file at the path.
+    SavedState readSave();
     void load(SavedState& saved);
-    // Opens the file for writing, moving a damaged one aside first (and one that turns
-    // out not to take this store's tables, when `mayMoveAside`); false (logged once
-    // per run of failures) when the file cannot be written now.
-    bool openWriter(bool mayMoveAside = true);
+    // Opens the file for writing, replacing a damaged one first (and one that turns
+    // out not to take this store's tables or rows, when `mayReplace`); false (logged
+    // once per run of failures) when the file cannot be written now.
+    bool openWriter(bool mayReplace = true);
+    // Notes that the file at the path must be replaced before anything is written.
     void markDamaged(const std::string& problem);
+    // Puts a new file holding everything in the place of a damaged one; true when that
+    // is done or nothing needed it.
+    bool replaceDamagedFile();
+    // Writes the new file (SqliteSaveReplacement.h); the number its damaged file is
+    // to be kept under, or nothing with the reason.
+    std::optional<int> writeReplacement(std::string& problem);
     // Writes everything the log holds into the database, in one durable transaction,
     // then empties the log; false (the writer closed) when that failed.
     bool fold();
+    // A fold, or when it found the file damaged, the file replaced.
+    bool foldOrReplace();
     // Reports the log's failure and closes the writer; false.
     bool reportLog();
     void reportWriteFailure(const std::string& problem);
@@ -78,9 +96,12 @@ private:
     // What the log holds that the database does not, as it will be folded.
     std::map<std::string, Entry> _unfoldedEntries;
     std::map<std::string, int32_t> _unfoldedPoints;
-    // The file at the path must be moved aside before anything is written.
+    // The file at the path must be replaced before anything is written.
     bool _damaged = false;
     std::string _damage;
+    // A complete new file waits to be put in the place of the damaged one, which is
+    // to be kept under this number.
+    std::optional<int> _readyAside;
     // The file exists but could not be read at start: this run never writes to it.
     bool _unreadable = false;
     bool _writeFailing = false;
