@@ -23,6 +23,7 @@ namespace {
 
 using eng::SqliteKeyValueStore;
 
+using test::overwrite;
 using test::RawConnection;
 
 class SqliteKeyValueStoreTest : public ::testing::Test {
@@ -120,12 +121,6 @@ struct Damage {
     void (*apply)(const std::string& path);
 };
 
-void overwrite(const std::string& path, std::streamoff offset, const std::string& bytes) {
-    std::fstream file(path, std::ios::in | std::ios::out | std::ios::binary);
-    file.seekp(offset);
-    file.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-}
-
 const Damage kDamages[] = {
     {"not a database", [](const std::string& path) { std::ofstream(path, std::ios::binary) << std::string(5000, 'x'); }},
     {"header overwritten", [](const std::string& path) { overwrite(path, 0, "not SQLite at all"); }},
@@ -183,11 +178,7 @@ struct PageDamage {
 };
 
 const PageDamage kPageDamages[] = {
-    // The middle leaf, in tree order: the rows on both sides of it can still be walked to.
-    {"a leaf page of the entries",
-     "SELECT pageno FROM dbstat WHERE name = 'entries' AND pagetype = 'leaf' ORDER BY path "
-     "LIMIT 1 OFFSET (SELECT count(*) / 2 FROM dbstat WHERE name = 'entries' AND pagetype = 'leaf')",
-     40},
+    {"a leaf page of the entries", test::kMiddleEntriesLeaf, 40},
     {"the root page of the entries", "SELECT rootpage FROM sqlite_schema WHERE name = 'entries'", 300},
 };
 
@@ -196,14 +187,9 @@ TEST_F(SqliteKeyValueStoreTest, ADamagedPageCostsOnlyItsRowsAndTheIntactPointsTa
         SCOPED_TRACE(damage.name);
         const test::KnownSave save{300};
         save.write(path());
-        int page = 0;
-        {
-            RawConnection raw(path());
-            const std::vector<std::string> pages = raw.column(damage.pageQuery);
-            ASSERT_FALSE(pages.empty());
-            page = std::stoi(pages[0]);
-        }
-        overwrite(path(), static_cast<std::streamoff>(page - 1) * 1024, std::string(1024, '\x5A'));
+        const int page = test::pageOf(path(), damage.pageQuery);
+        ASSERT_GT(page, 0);
+        test::damagePage(path(), page);
         const std::string damagedBytes = test::readFile(path());
 
         eng::LogRecorder log;

@@ -6,6 +6,7 @@
 // The file-system cases need a small tmpfs of their own; where this process may not
 // mount one, they are skipped.
 
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <cstring>
@@ -16,6 +17,7 @@
 #include <ostream>
 #include <string>
 
+#include <sqlite3.h>
 #include <sys/fsuid.h>
 #include <sys/mount.h>
 #include <sys/resource.h>
@@ -135,9 +137,22 @@ bool fullDisk(DataFolder& data) {
     return full;
 }
 
-// A file-size limit below the save's size, with SIGXFSZ ignored as the hosts do:
-// a write past the limit fails instead of killing the process.
-bool fileSizeLimit(DataFolder& data) {
+// Leaves a little room on the disk: enough for a commit, not for a whole copy of a
+// large save.
+bool nearlyFullDisk(DataFolder& data) {
+    constexpr uintmax_t kRoomLeft = 32 * 1024;
+    if (!fullDisk(data)) return false;
+    const std::string filler = data.path() + "/filler";
+    std::error_code error;
+    std::filesystem::resize_file(filler, std::filesystem::file_size(filler) - kRoomLeft, error);
+    return !error;
+}
+
+std::optional<std::string> roomyTmpfs(DataFolder& data) { return data.mountTmpfs(2048); }
+
+// A file-size limit of `bytes`, with SIGXFSZ ignored as the hosts do: a write past the
+// limit fails instead of killing the process.
+bool limitFileSize(DataFolder& data, rlim_t bytes) {
     rlimit before{};
     getrlimit(RLIMIT_FSIZE, &before);
     struct sigaction ignore {};
@@ -145,7 +160,7 @@ bool fileSizeLimit(DataFolder& data) {
     struct sigaction previous {};
     sigaction(SIGXFSZ, &ignore, &previous);
     rlimit limited = before;
-    limited.rlim_cur = 1024;
+    limited.rlim_cur = bytes;
     if (setrlimit(RLIMIT_FSIZE, &limited) != 0) return false;
     data.onLift([before, previous] {
         setrlimit(RLIMIT_FSIZE, &before);
@@ -154,10 +169,18 @@ bool fileSizeLimit(DataFolder& data) {
     return true;
 }
 
+// Below the size of any save.
+bool fileSizeLimit(DataFolder& data) { return limitFileSize(data, 1024); }
+
+// Above what the recent-changes log grows to, below the size of a large save.
+bool fileSizeLimitAboveTheLog(DataFolder& data) { return limitFileSize(data, 2 * SqliteKeyValueStore::kFoldAtLogBytes); }
+
 const WriteBlock kReadOnlyDirectory{"ReadOnlyDirectory", nothingToPrepare, readOnlyDirectory};
 const WriteBlock kReadOnlyFileSystem{"ReadOnlyFileSystem", smallTmpfs, readOnlyFileSystem};
 const WriteBlock kFullDisk{"FullDisk", smallTmpfs, fullDisk};
 const WriteBlock kFileSizeLimit{"FileSizeLimit", nothingToPrepare, fileSizeLimit};
+const WriteBlock kNearlyFullDisk{"NearlyFullDisk", roomyTmpfs, nearlyFullDisk};
+const WriteBlock kFileSizeLimitAboveTheLog{"FileSizeLimitAboveTheLog", nothingToPrepare, fileSizeLimitAboveTheLog};
 
 // How the save was left when the game last stopped.
 enum class LastStop { Closed, Killed };
@@ -236,6 +259,79 @@ TEST_P(SqliteStoreWriteFault, AtStartTheSaveIsLoadedAndPlayedInMemoryUntilWritin
     }
 }
 
+// When a damaged save is found and the new file for its rows cannot be written, the
+// damaged file stays in its place, so the next start salvages it again.
+TEST_P(SqliteStoreWriteFault, ADamagedSaveThatCannotBeReplacedStaysInItsPlaceForTheNextStart) {
+    const std::string file = data.file();
+    const std::string recent = file + SqliteKeyValueStore::kRecentSuffix;
+    for (const bool liftedDuringTheRun : {false, true}) {
+        SCOPED_TRACE(liftedDuringTheRun ? "lifted during the run" : "the run ends blocked");
+        for (const auto& left : std::filesystem::directory_iterator(data.path())) std::filesystem::remove(left);
+        test::DamagedSave::write(file);
+        const std::string damagedBytes = test::readFile(file);
+        const std::string recentBytes = test::readFile(recent);
+        ASSERT_TRUE(GetParam().block(data));
+
+        std::vector<std::string> salvaged;
+        {
+            eng::LogRecorder log;
+            SqliteKeyValueStore store(file);
+            salvaged = store.keys();
+            EXPECT_GE(static_cast<int>(salvaged.size()), test::DamagedSave::kKeys - 40);
+            EXPECT_EQ(store.getStringForKey(test::DamagedSave::kLateKey), test::DamagedSave::kLateValue);
+            EXPECT_EQ(store.getPoint("point"), KnownSave::kHearts);
+            EXPECT_FALSE(store.isPersistent());
+            EXPECT_TRUE(store.hasUncommittedChanges());
+            EXPECT_FALSE(store.commit());
+            ASSERT_EQ(log.messages().size(), 1u);
+            EXPECT_NE(log.messages()[0].find("is damaged"), std::string::npos) << log.messages()[0];
+            EXPECT_NE(log.messages()[0].find("in memory"), std::string::npos) << log.messages()[0];
+            EXPECT_TRUE(test::readFile(file) == damagedBytes) << "the damaged file changed";
+            for (const char* left : {".damaged-1", ".replacing", ".replacing-wal", ".replacement-1"}) {
+                EXPECT_FALSE(std::filesystem::exists(file + left)) << left;
+            }
+            if (liftedDuringTheRun) {
+                data.lift();
+                store.setStringForKey("played", "after the lift");
+                store.flush();
+                EXPECT_TRUE(store.commit());
+                EXPECT_TRUE(store.isPersistent());
+            }
+        }
+        data.lift();
+        if (!liftedDuringTheRun) {
+            EXPECT_TRUE(test::readFile(file) == damagedBytes) << "the damaged file changed";
+            EXPECT_TRUE(test::readFile(recent) == recentBytes) << "its log changed";
+        }
+        eng::LogRecorder log;
+        {
+            SqliteKeyValueStore store(file);
+            if (liftedDuringTheRun) {
+                EXPECT_EQ(store.getStringForKey("played"), "after the lift");
+            }
+            store.setStringForKey("played", "");
+            store.flush();
+            EXPECT_TRUE(store.isPersistent());
+        }
+        EXPECT_TRUE(test::readFile(file + ".damaged-1") == damagedBytes) << "the damaged file was not kept";
+        EXPECT_TRUE(test::readFile(file + ".damaged-1" + SqliteKeyValueStore::kRecentSuffix) == recentBytes);
+        log.clear();
+        // The new file holds every row salvaged, and reads whole.
+        SqliteKeyValueStore reopened(file);
+        std::vector<std::string> keys = reopened.keys();
+        keys.erase(std::find(keys.begin(), keys.end(), "played"));
+        EXPECT_EQ(keys, salvaged);
+        for (const std::string& key : keys) {
+            if (key == test::DamagedSave::kLateKey) continue;
+            EXPECT_EQ(reopened.getStringForKey(key), KnownSave::value(std::stoi(key.substr(3)))) << key;
+        }
+        EXPECT_EQ(reopened.getStringForKey(test::DamagedSave::kLateKey), test::DamagedSave::kLateValue);
+        EXPECT_EQ(reopened.getPoint("point"), KnownSave::kHearts);
+        EXPECT_EQ(reopened.getPoint("upitem02"), KnownSave::kChargeItems);
+        EXPECT_TRUE(log.messages().empty());
+    }
+}
+
 // Only a disk or a limit can turn against a store that is writing already: a directory
 // or file system turned read-only leaves the open files writable (or cannot be turned).
 class SqliteStoreWriteFaultDuringPlay : public SqliteStoreWriteFault {};
@@ -272,10 +368,63 @@ TEST_P(SqliteStoreWriteFaultDuringPlay, AWriteThatFailsKeepsEveryChangeForTheNex
     EXPECT_EQ(static_cast<int>(reopened.keys().size()), KnownSave().keys + 41);
 }
 
+// A disk that still takes a commit but not a whole new file, when the file turns out
+// during play to refuse the store's rows.
+class SqliteStoreDamageFoundDuringPlay : public SqliteStoreWriteFault {};
+
+TEST_P(SqliteStoreDamageFoundDuringPlay, AFileThatCannotBeReplacedStaysInItsPlaceWithItsLogForTheNextStart) {
+    // Larger than what the disk still takes.
+    const KnownSave save{3000};
+    save.write(data.file());
+    // Just short of a fold, so that the commit under the block folds the log.
+    const std::string filler(SqliteKeyValueStore::kFoldAtLogBytes - 400, 'f');
+    const std::string played(400, 'p');
+    eng::LogRecorder log;
+    {
+        SqliteKeyValueStore store(data.file());
+        ASSERT_TRUE(store.isPersistent());
+        store.setStringForKey("filler", filler);
+        store.flush();
+        ASSERT_TRUE(store.commit());
+        ASSERT_EQ(test::RawConnection(data.file())
+                      .exec("CREATE TRIGGER refuse BEFORE INSERT ON entries BEGIN SELECT RAISE(ABORT, 'no more'); END"),
+                  SQLITE_OK);
+        ASSERT_TRUE(GetParam().block(data));
+        store.setStringForKey("played", played);
+        store.flush();
+        EXPECT_FALSE(store.commit());
+        EXPECT_FALSE(store.isPersistent());
+        EXPECT_EQ(store.getStringForKey("played"), played);
+        ASSERT_EQ(log.messages().size(), 1u);
+        EXPECT_NE(log.messages()[0].find("is damaged"), std::string::npos) << log.messages()[0];
+        EXPECT_NE(log.messages()[0].find("in memory"), std::string::npos) << log.messages()[0];
+    }
+    EXPECT_EQ(log.messages().size(), 1u) << "the store said it twice";
+    for (const char* left : {".damaged-1", ".replacing", ".replacement-1"}) {
+        EXPECT_FALSE(std::filesystem::exists(data.file() + left)) << left;
+    }
+    data.lift();
+    {
+        SqliteKeyValueStore store(data.file());
+        EXPECT_TRUE(store.isPersistent());
+    }
+    EXPECT_TRUE(std::filesystem::exists(data.file() + ".damaged-1")) << "the refusing file was not replaced";
+    log.clear();
+    SqliteKeyValueStore reopened(data.file());
+    EXPECT_EQ(static_cast<int>(reopened.keys().size()), save.keys + 2);
+    EXPECT_EQ(reopened.getStringForKey(KnownSave::key(save.keys - 1)), KnownSave::value(save.keys - 1));
+    EXPECT_EQ(reopened.getStringForKey("filler"), filler);
+    EXPECT_EQ(reopened.getStringForKey("played"), played);
+    EXPECT_EQ(reopened.getPoint("point"), KnownSave::kHearts);
+    EXPECT_TRUE(log.messages().empty());
+}
+
 std::string nameOf(const ::testing::TestParamInfo<WriteBlock>& info) { return info.param.name; }
 
 INSTANTIATE_TEST_SUITE_P(Blocks, SqliteStoreWriteFault,
                          ::testing::Values(kReadOnlyDirectory, kReadOnlyFileSystem, kFullDisk, kFileSizeLimit), nameOf);
 INSTANTIATE_TEST_SUITE_P(Blocks, SqliteStoreWriteFaultDuringPlay, ::testing::Values(kFullDisk, kFileSizeLimit), nameOf);
+INSTANTIATE_TEST_SUITE_P(Blocks, SqliteStoreDamageFoundDuringPlay,
+                         ::testing::Values(kNearlyFullDisk, kFileSizeLimitAboveTheLog), nameOf);
 
 }  // namespace
