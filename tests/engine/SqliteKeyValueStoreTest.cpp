@@ -5,6 +5,8 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <map>
+#include <optional>
 #include <thread>
 
 #include <signal.h>
@@ -16,6 +18,7 @@
 
 #include "engine/base/LogRecorder.h"
 #include "engine/platform/RecentChangesLog.h"
+#include "engine/platform/SqliteSaveReplacement.h"
 #include "tests/engine/ScratchDirectory.h"
 #include "tests/engine/SqliteTestSupport.h"
 
@@ -423,20 +426,103 @@ TEST_F(SqliteKeyValueStoreTest, AProcessKilledWhileCommittingLeavesOneWholeCommi
     }
 }
 
+// The step of replacing a damaged file at which the child process stops, and where it
+// says so.
+const char* stopAtStep = nullptr;
+int stoppedPipe = -1;
+
+void stopAtTheChosenStep(const char* step) {
+    if (std::strcmp(step, stopAtStep) != 0) return;
+    if (write(stoppedPipe, "x", 1) != 1) _exit(1);
+    pause();
+}
+
+TEST_F(SqliteKeyValueStoreTest, AKillAtAnyStepOfReplacingADamagedFileLosesNoRowAndKeepsTheDamagedFileWhole) {
+    // A damaged file as a kill leaves it, with its write-ahead log, index and log.
+    const std::string pristine = directory.file("pristine/store.db");
+    std::filesystem::create_directories(directory.file("pristine"));
+    {
+        const std::string live = directory.file("live.db");
+        test::KnownSave{test::DamagedSave::kKeys}.write(live);
+        const int page = test::pageOf(live, test::kMiddleEntriesLeaf);
+        RawConnection open(live);
+        ASSERT_EQ(open.exec("UPDATE entries SET value = 'only in the log' WHERE key = 'key001'"), SQLITE_OK);
+        for (const char* suffix : {"", "-wal", "-shm"}) std::filesystem::copy_file(live + suffix, pristine + suffix);
+        test::damagePage(pristine, page);
+        eng::RecentChangesLog log(pristine + SqliteKeyValueStore::kRecentSuffix);
+        eng::RecentChangesLog::Record late;
+        late.addEntry(test::DamagedSave::kLateKey, std::string(test::DamagedSave::kLateValue));
+        ASSERT_TRUE(log.reset() && log.append(late));
+    }
+    const char* const files[] = {"", "-wal", "-shm", SqliteKeyValueStore::kRecentSuffix};
+    std::vector<std::string> damagedBytes;
+    for (const char* suffix : files) damagedBytes.push_back(test::readFile(pristine + suffix));
+    const auto putTheDamagedFileInPlace = [&] {
+        for (const auto& left : std::filesystem::directory_iterator(directory.path())) {
+            if (left.is_regular_file()) std::filesystem::remove(left);
+        }
+        for (const char* suffix : files) std::filesystem::copy_file(pristine + suffix, path() + suffix);
+    };
+    // What a run that is not stopped salvages.
+    putTheDamagedFileInPlace();
+    std::map<std::string, std::optional<eng::KeyValueStore::Entry>> salvaged;
+    {
+        SqliteKeyValueStore store(path());
+        for (const std::string& key : store.keys()) salvaged[key] = store.find(key);
+        ASSERT_EQ(salvaged.at("key001"), eng::KeyValueStore::Entry(std::string("only in the log")));
+        ASSERT_EQ(salvaged.at(test::DamagedSave::kLateKey),
+                  eng::KeyValueStore::Entry(std::string(test::DamagedSave::kLateValue)));
+    }
+
+    for (const char* step : {"written", "ready", "moved aside", "moved aside -wal", "moved aside -shm",
+                             "moved aside .recent", "in place"}) {
+        SCOPED_TRACE(step);
+        putTheDamagedFileInPlace();
+        runAndKill(
+            [this, step](int ready) {
+                stopAtStep = step;
+                stoppedPipe = ready;
+                eng::save_replacement::setStepHookForTests(stopAtTheChosenStep);
+                SqliteKeyValueStore store(path());
+            },
+            1);
+        {
+            SqliteKeyValueStore store(path());
+            EXPECT_TRUE(store.isPersistent());
+            std::map<std::string, std::optional<eng::KeyValueStore::Entry>> found;
+            for (const std::string& key : store.keys()) found[key] = store.find(key);
+            EXPECT_TRUE(found == salvaged) << found.size() << " keys, " << salvaged.size() << " salvaged";
+            EXPECT_EQ(store.getPoint("point"), test::KnownSave::kHearts);
+            EXPECT_EQ(store.getPoint("upitem02"), test::KnownSave::kChargeItems);
+        }
+        for (size_t i = 0; i < std::size(files); ++i) {
+            EXPECT_TRUE(test::readFile(path() + ".damaged-1" + files[i]) == damagedBytes[i])
+                << "the damaged file's " << (*files[i] ? files[i] : "database") << " was not kept as it was";
+        }
+        for (const char* left : {".damaged-2", ".replacing", ".replacement-1"}) {
+            EXPECT_FALSE(std::filesystem::exists(path() + left)) << left;
+        }
+    }
+}
+
 TEST_F(SqliteKeyValueStoreTest, CommitsAfterAFileTurnsBadDuringPlayGoToTheNewFilesLogAndSurviveAKill) {
     runAndKill(
         [this](int ready) {
             SqliteKeyValueStore store(path());
+            // Folded into the database before it turns bad.
             store.setIntegerForKey("first", 1);
+            store.setStringForKey("folded", std::string(SqliteKeyValueStore::kFoldAtLogBytes, 'f'));
             store.flush();
             store.commit();
-            // Something else takes the table away: the next fold finds a file that is not
-            // this store's any more.
+            // Only in the log.
+            store.setPoint("point", 7);
+            // Something else takes the table away, and its rows with it: the next fold finds
+            // a file that is not this store's any more, and replaces it with everything the
+            // store holds.
             if (RawConnection(path()).exec("DROP TABLE entries") != SQLITE_OK) _exit(1);
             store.setStringForKey("big", std::string(SqliteKeyValueStore::kFoldAtLogBytes, 'b'));
             store.flush();
             store.commit();
-            // This commit moves the file aside and starts a new one.
             store.setStringForKey("moved", "aside");
             store.flush();
             store.commit();
@@ -453,6 +539,8 @@ TEST_F(SqliteKeyValueStoreTest, CommitsAfterAFileTurnsBadDuringPlayGoToTheNewFil
               0u);
     SqliteKeyValueStore store(path());
     EXPECT_EQ(store.getIntegerForKey("first"), 1);
+    EXPECT_EQ(store.getStringForKey("folded").size(), SqliteKeyValueStore::kFoldAtLogBytes);
+    EXPECT_EQ(store.getPoint("point"), 7);
     EXPECT_EQ(store.getStringForKey("big").size(), SqliteKeyValueStore::kFoldAtLogBytes);
     EXPECT_EQ(store.getStringForKey("moved"), "aside");
     EXPECT_EQ(store.getStringForKey("last"), "after the move");
