@@ -59,12 +59,11 @@ bool GameHost::launch() {
     return eng::Application::getInstance()->onLaunchFinished();
 }
 
-void GameHost::stepFrame() {
+bool GameHost::stepFrame() {
     _engine->getDirector().mainLoopStep();
-    if (eng::caughtTerminationSignal() != 0) {
-        _engine->getStoreCommitter().commitNow();
-        eng::endIfTerminationCaught();
-    }
+    if (eng::caughtTerminationSignal() == 0) return true;
+    _engine->getStoreCommitter().commitNow();
+    return false;
 }
 
 void GameHost::enterBackground() {

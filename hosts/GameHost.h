@@ -45,9 +45,11 @@ public:
     bool launch();
     bool isLaunched() const { return _launched; }
 
-    // One frame of the frame loop. When a termination signal has been caught (see
-    // ProcessSignals.h), the store is committed and the process ends by that signal.
-    void stepFrame();
+    // One frame of the frame loop; false when a termination signal has been caught
+    // (see ProcessSignals.h): the store is committed at once, and the host's loop is
+    // to stop, so that the run is taken down as at a quit (a temporary data folder
+    // removed with it) before main ends the process by that signal.
+    bool stepFrame();
 
     // The pause handler, then the store is committed and the notifications booked
     // with the Java side are logged.

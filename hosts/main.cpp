@@ -13,8 +13,9 @@ int main(int argc, char** argv) {
     if (!commandLine.options) return commandLine.exitStatus;
     const HostOptions& options = *commandLine.options;
     const int status = options.headless ? runHeadless(options) : runWindow(options);
-    // A termination signal that cut a run short (a blocking read returns on it) ends
-    // the process now, after the run has committed the store on its way out.
+    // A termination signal that cut a run short (its loop stops at the next frame, and
+    // a blocking read returns on it) ends the process now, after the run has been taken
+    // down: the store committed, a temporary data folder removed.
     eng::endIfTerminationCaught();
     return status;
 }

@@ -10,8 +10,9 @@
 // SA_RESTART, so its blocking read returns) and standard input is replaced by
 // /dev/null (so a read about to start finds the end instead of waiting). The host's
 // loop sees the note at its next frame or at the end of its input, commits the store
-// from there, and ends the process by that same signal. Install from the main thread
-// before any other thread starts.
+// and stops; once the run is taken down, the process ends by that same signal
+// (endIfTerminationCaught). Install from the main thread before any other thread
+// starts.
 
 namespace eng {
 

@@ -77,7 +77,8 @@ void WindowHost::run() {
             std::this_thread::sleep_for(next - now);
             continue;
         }
-        _game.stepFrame();
+        // A termination signal ends the run as closing the window does.
+        if (!_game.stepFrame()) break;
         ++_frame;
         next += kFrameInterval;
         if (now - next > kMostCatchUp) next = now;

@@ -4,6 +4,7 @@
 #include "engine/core/Director.h"
 #include "engine/core/FrameClock.h"
 #include "engine/core/Node.h"
+#include "engine/platform/ProcessSignals.h"
 #include "engine/platform/Random.h"
 #include "game/app/GameManager.h"
 #include "game/app/PointManager.h"
@@ -49,18 +50,21 @@ GameHost& ScriptRunner::host() {
     return *_host;
 }
 
-void ScriptRunner::stepFrame() {
+bool ScriptRunner::stepFrame() {
+    if (eng::caughtTerminationSignal() != 0) return false;
     eng::Director& director = host().engine().getDirector();
     const int64_t before = director.getFrameClock().now();
-    _host->stepFrame();
+    if (!_host->stepFrame()) return false;
     _host->engine().getHttpClient().waitUntilSettled();
     _uncreditedMicros += director.getFrameClock().now() - before;
     _wallClock->advance(_uncreditedMicros / eng::FrameClock::kMicrosPerSecond);
     _uncreditedMicros %= eng::FrameClock::kMicrosPerSecond;
+    return true;
 }
 
 void ScriptRunner::stepFrames(int64_t frames) {
-    for (int64_t i = 0; i < frames; ++i) stepFrame();
+    for (int64_t i = 0; i < frames && stepFrame(); ++i) {
+    }
 }
 
 int64_t ScriptRunner::framesFor(double seconds) {
@@ -75,7 +79,10 @@ int64_t ScriptRunner::framesFor(double seconds) {
     return frames;
 }
 
-void ScriptRunner::print(const std::string& line) { _out << line << std::endl; }
+void ScriptRunner::print(const std::string& line) {
+    if (eng::caughtTerminationSignal() != 0) return;
+    _out << line << std::endl;
+}
 
 void ScriptRunner::fail(const std::string& reason) {
     _failed = true;
@@ -150,7 +157,7 @@ bool ScriptRunner::run(const ScriptCommand& command) {
     }
     // Work a command's game code started on the network is over before the next one.
     host().engine().getHttpClient().waitUntilSettled();
-    return true;
+    return eng::caughtTerminationSignal() == 0;
 }
 
 void ScriptRunner::boot() {

@@ -61,14 +61,17 @@ public:
     ScriptRunner& operator=(const ScriptRunner&) = delete;
     ~ScriptRunner();
 
-    // Runs the command and writes its result; false once the script has quit.
+    // Runs the command and writes its result; false once the script has quit, or a
+    // termination signal has been caught (the command under way is cut short at its
+    // next frame and prints nothing: the process is to end by that signal).
     bool run(const ScriptCommand& command);
     // Whether any command has failed so far.
     bool hasFailed() const { return _failed; }
 
 private:
     GameHost& host();
-    void stepFrame();
+    // False, running nothing more, once a termination signal has been caught.
+    bool stepFrame();
     void stepFrames(int64_t frames);
     int64_t framesFor(double seconds);
 

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <optional>
 #include <random>
 #include <algorithm>
@@ -35,10 +36,11 @@ using Clock = std::chrono::steady_clock;
 constexpr const char* kDoor = "**/imgSquare/btnDoor";
 
 // The emberfox executable running `--headless --script -` on a data directory, driven
-// a command at a time through its standard input.
+// a command at a time through its standard input. Without a data directory it makes a
+// temporary one of its own, in `temporaryRoot`.
 class HeadlessGame {
 public:
-    explicit HeadlessGame(const std::string& dataDir) {
+    explicit HeadlessGame(const std::string& dataDir, const std::string& temporaryRoot = {}) {
         int input[2];
         int output[2];
         if (pipe(input) != 0 || pipe(output) != 0) return;
@@ -51,8 +53,13 @@ public:
             const int null = open("/dev/null", O_WRONLY);
             dup2(null, STDERR_FILENO);
             for (const int fd : {input[0], input[1], output[0], output[1], null}) close(fd);
-            execl(EMBERFOX_EXECUTABLE, EMBERFOX_EXECUTABLE, "--headless", "--data", dataDir.c_str(), "--script", "-",
-                  static_cast<char*>(nullptr));
+            if (!temporaryRoot.empty()) setenv("TMPDIR", temporaryRoot.c_str(), 1);
+            if (dataDir.empty()) {
+                execl(EMBERFOX_EXECUTABLE, EMBERFOX_EXECUTABLE, "--headless", "--script", "-", static_cast<char*>(nullptr));
+            } else {
+                execl(EMBERFOX_EXECUTABLE, EMBERFOX_EXECUTABLE, "--headless", "--data", dataDir.c_str(), "--script", "-",
+                      static_cast<char*>(nullptr));
+            }
             _exit(127);
         }
         close(input[0]);
@@ -150,6 +157,14 @@ const char* const kSetup[] = {
     "store.set fecundity string 0.000000",
 };
 
+// Boots the game and brings it to the home screen.
+void bootToHome(HeadlessGame& game) {
+    ASSERT_TRUE(game.started());
+    ASSERT_EQ(game.run("boot"), "ok");
+    // The splash and the loading scene, then the home screen.
+    ASSERT_EQ(game.run("advance 6"), "ok");
+}
+
 class HeadlessKill : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -158,14 +173,6 @@ protected:
         for (const char* command : kSetup) ASSERT_EQ(setup.run(command), "ok") << command;
         ASSERT_EQ(setup.run("quit"), "ok");
         ASSERT_EQ(setup.waitFor(), 0);
-    }
-
-    // Boots a game on the data directory and brings it to the home screen.
-    void bootToHome(HeadlessGame& game) {
-        ASSERT_TRUE(game.started());
-        ASSERT_EQ(game.run("boot"), "ok");
-        // The splash and the loading scene, then the home screen.
-        ASSERT_EQ(game.run("advance 6"), "ok");
     }
 
     DoorCounts counts() const { return readDoorCounts(data.path() + "save.sqlite"); }
@@ -223,28 +230,61 @@ TEST_F(HeadlessKill, EveryRestartAfterSigkillFindsTheDoorTapsWholeAndAtMostASeco
 }
 
 // Where the game is when the signal comes.
-enum class Moment { WaitingForACommand, InALongAdvance };
+enum class Moment { WaitingForACommand, InALongAdvance, InALongStep };
+
+std::string describe(int signal, Moment moment) {
+    const char* const moments[] = {"waiting", "in an advance", "in a step"};
+    return std::string(strsignal(signal)) + ", " + moments[static_cast<int>(moment)];
+}
+
+// Sends the command that keeps the game busy at `moment` and returns before it is done.
+void busyAt(HeadlessGame& game, Moment moment) {
+    // Far more play than the test waits for: the signal comes in the middle.
+    const Clock::time_point soon = Clock::now() + std::chrono::milliseconds(100);
+    if (moment == Moment::InALongAdvance) game.run("advance 100000", soon);
+    if (moment == Moment::InALongStep) game.run("step 6000000", soon);
+}
 
 TEST_F(HeadlessKill, ATerminationSignalCommitsEveryTapAndEndsTheProcessByThatSignal) {
     int64_t saved = 0;
     for (const int signal : {SIGTERM, SIGINT, SIGHUP}) {
         for (const Moment moment : {Moment::WaitingForACommand, Moment::InALongAdvance}) {
-            SCOPED_TRACE(std::string(strsignal(signal)) +
-                         (moment == Moment::WaitingForACommand ? ", waiting" : ", advancing"));
+            SCOPED_TRACE(describe(signal, moment));
             HeadlessGame game(data.path());
             bootToHome(game);
             // Taps within one second of play: the periodic commit takes at most the first.
             for (int tap = 0; tap < 3; ++tap) ASSERT_EQ(game.run(std::string("tap ") + kDoor), "ok");
-            if (moment == Moment::InALongAdvance) {
-                // Far more play than the test waits for: the signal comes in the middle.
-                game.run("advance 100000", Clock::now() + std::chrono::milliseconds(100));
-            }
+            busyAt(game, moment);
             ASSERT_TRUE(game.endBy(signal));
             const DoorCounts restart = counts();
             expectConsistent(restart);
             EXPECT_EQ(restart.taps, saved + 3);
             saved = restart.taps;
         }
+    }
+}
+
+// A run without a data directory plays in a temporary folder of its own, which goes
+// with the run however it ends.
+TEST(HeadlessTemporaryData, ATerminationSignalDuringPlayLeavesNoTemporaryFolder) {
+    struct Case {
+        int signal;
+        Moment moment;
+    };
+    for (const Case& ending : {Case{SIGTERM, Moment::WaitingForACommand}, Case{SIGTERM, Moment::InALongAdvance},
+                               Case{SIGINT, Moment::InALongStep}, Case{SIGHUP, Moment::InALongAdvance}}) {
+        SCOPED_TRACE(describe(ending.signal, ending.moment));
+        const eng::test::TemporaryDirectory root;
+        HeadlessGame game({}, root.path());
+        for (const char* command : kSetup) ASSERT_EQ(game.run(command), "ok") << command;
+        bootToHome(game);
+        ASSERT_EQ(game.run(std::string("tap ") + kDoor), "ok");
+        ASSERT_FALSE(std::filesystem::is_empty(root.path())) << "the run made no folder of its own there";
+        busyAt(game, ending.moment);
+        ASSERT_TRUE(game.endBy(ending.signal));
+        std::vector<std::string> left;
+        for (const auto& entry : std::filesystem::directory_iterator(root.path())) left.push_back(entry.path().string());
+        EXPECT_TRUE(left.empty()) << left.front();
     }
 }
 
