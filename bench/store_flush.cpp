@@ -7,53 +7,19 @@
 // records and, amortised, the folds into the database), `disk_bytes` what reached the
 // block device (0 on tmpfs). Targets: under 50 us and under 8 KB per commit.
 
-#include <cstdio>
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <string>
 
 #include <benchmark/benchmark.h>
 
+#include "bench/StoreBench.h"
 #include "engine/platform/SqliteKeyValueStore.h"
 
 namespace {
 
-struct ProcessIo {
-    long long written = 0;  // wchar
-    long long disk = 0;     // write_bytes
-};
-
-ProcessIo readProcessIo() {
-    ProcessIo io;
-    std::ifstream in("/proc/self/io");
-    std::string name;
-    long long value = 0;
-    while (in >> name >> value) {
-        if (name == "wchar:") io.written = value;
-        if (name == "write_bytes:") io.disk = value;
-    }
-    return io;
-}
-
-class ScratchDirectory {
-public:
-    ScratchDirectory() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "emberfox-bench-XXXXXX").string();
-        _path = ::mkdtemp(pattern.data());
-    }
-    ~ScratchDirectory() { std::filesystem::remove_all(_path); }
-    std::string file(const std::string& name) const { return _path + "/" + name; }
-
-private:
-    std::string _path;
-};
-
-std::string keyName(int i) {
-    char name[32];
-    std::snprintf(name, sizeof name, "saved_key_%03d", i);
-    return name;
-}
+using store_bench::keyName;
+using store_bench::ProcessIo;
+using store_bench::readProcessIo;
+using store_bench::ScratchDirectory;
 
 // 300 keys of the three kinds, in the proportions of the game's state.
 void fillStore(eng::KeyValueStore& store, int keys) {

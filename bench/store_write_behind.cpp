@@ -17,8 +17,6 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <map>
 #include <memory>
 #include <string>
@@ -30,6 +28,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include "bench/StoreBench.h"
 #include "engine/base/Value.h"
 #include "engine/core/StoreCommitter.h"
 #include "engine/platform/Plist.h"
@@ -42,34 +41,8 @@ constexpr int kFlushesPerSecond = 20;
 constexpr double kSecondsPerHour = 3600;
 const char* const kTickKeys[] = {"current_count", "total_count", "highest_count"};
 
-long long bytesWritten() {
-    std::ifstream in("/proc/self/io");
-    std::string name;
-    long long value = 0;
-    while (in >> name >> value) {
-        if (name == "wchar:") return value;
-    }
-    return 0;
-}
-
-class ScratchDirectory {
-public:
-    ScratchDirectory() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "emberfox-bench-XXXXXX").string();
-        _path = ::mkdtemp(pattern.data());
-    }
-    ~ScratchDirectory() { std::filesystem::remove_all(_path); }
-    std::string file(const std::string& name) const { return _path + "/" + name; }
-
-private:
-    std::string _path;
-};
-
-std::string keyName(int i) {
-    char name[32];
-    std::snprintf(name, sizeof name, "saved_key_%03d", i);
-    return name;
-}
+using store_bench::keyName;
+using store_bench::ScratchDirectory;
 
 std::string countText(long long tick) { return std::to_string(tick * 37) + ".500000"; }
 
@@ -201,14 +174,14 @@ void BM_SecondOfPlay(benchmark::State& state, Way way) {
     const std::unique_ptr<Keeper> keeper = makeKeeper(way, directory.file("store"));
     long long tick = 0;
     const long long commitsBefore = keeper->commits();
-    const long long bytesBefore = bytesWritten();
+    const long long bytesBefore = store_bench::readProcessIo().written;
     for (auto _ : state) {
         for (int i = 0; i < kFlushesPerSecond; ++i) keeper->flush(++tick);
         keeper->endSecond();
     }
     const double seconds = static_cast<double>(state.iterations());
     state.counters["commits_per_second"] = static_cast<double>(keeper->commits() - commitsBefore) / seconds;
-    state.counters["bytes_per_hour"] = static_cast<double>(bytesWritten() - bytesBefore) / seconds * kSecondsPerHour;
+    state.counters["bytes_per_hour"] = static_cast<double>(store_bench::readProcessIo().written - bytesBefore) / seconds * kSecondsPerHour;
 }
 
 BENCHMARK_CAPTURE(BM_SecondOfPlay, WriteBehind, Way::WriteBehind)->Unit(benchmark::kMicrosecond);
