@@ -48,6 +48,19 @@ AffineTransform AffineTransform::concat(const AffineTransform& in) const {
     return r;
 }
 
+Rect AffineTransform::applyToRect(const Rect& r) const {
+    const Vec2 corners[] = {apply(r.origin), apply(Vec2(r.getMaxX(), r.getMinY())), apply(Vec2(r.getMinX(), r.getMaxY())),
+                            apply(Vec2(r.getMaxX(), r.getMaxY()))};
+    float minX = corners[0].x, maxX = corners[0].x, minY = corners[0].y, maxY = corners[0].y;
+    for (const Vec2& corner : corners) {
+        minX = std::min(minX, corner.x);
+        maxX = std::max(maxX, corner.x);
+        minY = std::min(minY, corner.y);
+        maxY = std::max(maxY, corner.y);
+    }
+    return Rect(minX, minY, maxX - minX, maxY - minY);
+}
+
 AffineTransform AffineTransform::inverse() const {
     const float det = a * d - b * c;
     if (det == 0) return IDENTITY;

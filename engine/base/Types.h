@@ -117,6 +117,8 @@ struct AffineTransform {
     constexpr Vec2 apply(Vec2 p) const { return {a * p.x + c * p.y + tx, b * p.x + d * p.y + ty}; }
     // Only the linear part: for directions and sizes.
     constexpr Vec2 applyToVector(Vec2 v) const { return {a * v.x + c * v.y, b * v.x + d * v.y}; }
+    // The smallest axis-aligned rect that holds the transformed rect.
+    Rect applyToRect(const Rect& r) const;
 
     // `this` applied after `inner`: result.apply(p) == this->apply(inner.apply(p)).
     AffineTransform concat(const AffineTransform& inner) const;

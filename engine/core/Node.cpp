@@ -240,20 +240,9 @@ Vec2 Node::convertToNodeSpace(const Vec2& worldPoint) const { return getWorldToN
 
 Vec2 Node::convertToWorldSpace(const Vec2& nodePoint) const { return getNodeToWorldTransform().apply(nodePoint); }
 
-Rect Node::getBoundingBox() const {
-    const AffineTransform transform = getNodeToParentTransform();
-    const Vec2 corners[] = {transform.apply(Vec2(0, 0)), transform.apply(Vec2(_contentSize.width, 0)),
-                            transform.apply(Vec2(0, _contentSize.height)),
-                            transform.apply(Vec2(_contentSize.width, _contentSize.height))};
-    float minX = corners[0].x, maxX = corners[0].x, minY = corners[0].y, maxY = corners[0].y;
-    for (const Vec2& c : corners) {
-        minX = std::min(minX, c.x);
-        maxX = std::max(maxX, c.x);
-        minY = std::min(minY, c.y);
-        maxY = std::max(maxY, c.y);
-    }
-    return Rect(minX, minY, maxX - minX, maxY - minY);
-}
+Rect Node::convertToWorldSpace(const Rect& nodeRect) const { return getNodeToWorldTransform().applyToRect(nodeRect); }
+
+Rect Node::getBoundingBox() const { return getNodeToParentTransform().applyToRect(Rect(Vec2::ZERO, _contentSize)); }
 
 bool Node::hitTest(const Vec2& worldPoint) const {
     return Rect(Vec2::ZERO, _contentSize).containsPoint(convertToNodeSpace(worldPoint));

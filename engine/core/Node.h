@@ -121,6 +121,9 @@ public:
     AffineTransform getWorldToNodeTransform() const;
     Vec2 convertToNodeSpace(const Vec2& worldPoint) const;
     Vec2 convertToWorldSpace(const Vec2& nodePoint) const;
+    // The axis-aligned rect in world space that holds `nodeRect`, a rect in local space
+    // (the content rect, `Rect(Vec2::ZERO, getContentSize())`, for the node's own).
+    Rect convertToWorldSpace(const Rect& nodeRect) const;
     // The content rect in the parent's space (the bounds of the transformed rect).
     Rect getBoundingBox() const;
     // Whether a point in world space lies on the content rect (edges included).

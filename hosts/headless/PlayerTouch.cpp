@@ -16,23 +16,6 @@ constexpr int kTouchId = 0;
 // above and below. Swipes start and end inside that middle part too.
 constexpr float kEdgeShare = 0.25f;
 
-// The node's content rect in design coordinates (the bounds of its corners).
-eng::Rect worldRectOf(const eng::Node& node) {
-    const eng::Size size = node.getContentSize();
-    const eng::Vec2 corners[] = {node.convertToWorldSpace(eng::Vec2(0, 0)),
-                                 node.convertToWorldSpace(eng::Vec2(size.width, 0)),
-                                 node.convertToWorldSpace(eng::Vec2(0, size.height)),
-                                 node.convertToWorldSpace(eng::Vec2(size.width, size.height))};
-    float minX = corners[0].x, maxX = corners[0].x, minY = corners[0].y, maxY = corners[0].y;
-    for (const eng::Vec2& corner : corners) {
-        minX = std::min(minX, corner.x);
-        maxX = std::max(maxX, corner.x);
-        minY = std::min(minY, corner.y);
-        maxY = std::max(maxY, corner.y);
-    }
-    return eng::Rect(minX, minY, maxX - minX, maxY - minY);
-}
-
 }  // namespace
 
 PlayerTouch::PlayerTouch(eng::EventDispatcher& dispatcher, std::function<void()> stepFrame)
@@ -78,7 +61,7 @@ bool PlayerTouch::reveal(const eng::Node& node) {
 
 bool PlayerTouch::scrollIntoSight(eng::ui::ScrollView& scrollView, const eng::Node& node) {
     for (int attempt = 0; attempt < kMostSwipes; ++attempt) {
-        const eng::Rect view = worldRectOf(scrollView);
+        const eng::Rect view = scrollView.convertToWorldSpace(eng::Rect(eng::Vec2::ZERO, scrollView.getContentSize()));
         const float y = centreOf(node).y;
         const float low = view.getMinY() + view.size.height * kEdgeShare;
         const float high = view.getMaxY() - view.size.height * kEdgeShare;

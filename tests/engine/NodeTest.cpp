@@ -185,6 +185,12 @@ TEST_F(NodeTest, WorldTransformChainsTheAncestorsAndHitTestsTheContentRect) {
     EXPECT_TRUE(button->hitTest(Vec2(199, 239)));
     EXPECT_FALSE(button->hitTest(Vec2(201, 220)));
     EXPECT_EQ(button->getBoundingBox(), Rect(0, 0, 50, 20));
+    EXPECT_EQ(button->convertToWorldSpace(Rect(10, 0, 20, 10)), Rect(120, 200, 40, 20));
+    // Turned a quarter, the box around it stands upright.
+    button->setRotation(90);
+    const Rect turned = button->convertToWorldSpace(Rect(Vec2::ZERO, button->getContentSize()));
+    expectNear(turned.origin, Vec2(130, 170), "turned box corner");
+    expectNear(Vec2(turned.size.width, turned.size.height), Vec2(40, 100), "turned box size");
 }
 
 TEST_F(NodeTest, OpacityAndColourCascadeMultiplicatively) {

@@ -3,12 +3,7 @@
 # standard error, exits with status 2, and the data directory's save stays byte for
 # byte as it was. The same holds for a bad line arriving on standard input first.
 # Usage: bad_line_leaves_the_save.sh EMBERFOX
-set -u
-emberfox=$1
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-data="$work/data"
-fail() { echo "FAIL: $*"; exit 1; }
+. "$(dirname "$0")/run_support.sh"
 fingerprint() { (cd "$data" && find . -type f -print0 | sort -z | xargs -0 sha256sum); }
 
 printf 'store.set greeting string hello\nboot\nstep 10\n' >"$work/first.script"

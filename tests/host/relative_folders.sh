@@ -3,12 +3,8 @@
 # the sprite sheets load from --assets, the downloaded settings in --data are read
 # (here they make a door tap worth 7), and screenshots land in --screenshots.
 # Usage: relative_folders.sh EMBERFOX SOURCE_DIR
-set -u
-emberfox=$1
+. "$(dirname "$0")/run_support.sh"
 source_dir=$2
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-fail() { echo "FAIL: $*"; exit 1; }
 
 ln -s "$source_dir/assets" "$work/assets"
 mkdir "$work/data"

@@ -2,11 +2,8 @@
 # Two headless runs of the same script with the same seed and clock must print the same
 # bytes; a third with another seed runs as well (the seed is taken, not ignored).
 # Usage: same_seed_same_output.sh EMBERFOX SCRIPT
-set -u
-emberfox=$1
+. "$(dirname "$0")/run_support.sh"
 script=$2
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
 
 for run in first second; do
   "$emberfox" --headless --script "$script" --seed 7 --clock 1700000000 --screenshots "$work/$run" \
@@ -15,11 +12,7 @@ for run in first second; do
 done
 if ! cmp "$work/first.out" "$work/second.out"; then
   diff "$work/first.out" "$work/second.out" | head -20
-  echo "FAIL: two runs with seed 7 printed different output"
-  exit 1
+  fail "two runs with seed 7 printed different output"
 fi
-if [ ! -s "$work/first.out" ]; then
-  echo "FAIL: the runs printed nothing"
-  exit 1
-fi
+[ -s "$work/first.out" ] || fail "the runs printed nothing"
 echo "ok: $(wc -l <"$work/first.out") identical lines"

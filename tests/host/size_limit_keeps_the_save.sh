@@ -4,12 +4,7 @@
 # dying of SIGXFSZ; the save is neither replaced nor changed, and the next run
 # without the limit finds it as it was.
 # Usage: size_limit_keeps_the_save.sh EMBERFOX
-set -u
-emberfox=$1
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-data="$work/data"
-fail() { echo "FAIL: $*"; exit 1; }
+. "$(dirname "$0")/run_support.sh"
 
 {
   printf 'store.set show_prologue bool true\nstore.set tutorial_end bool true\n'

@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include "engine/core/Node.h"
-
 namespace screencheck {
 namespace {
 
@@ -31,15 +29,6 @@ eng::Rect boundingRect(std::initializer_list<eng::Vec2> points) {
     Bounds bounds;
     for (const eng::Vec2& point : points) bounds.add(point);
     return bounds.rect();
-}
-
-eng::Rect worldBox(const eng::Node& node, const eng::Rect& local) {
-    return boundingRect({
-        node.convertToWorldSpace(eng::Vec2(local.getMinX(), local.getMinY())),
-        node.convertToWorldSpace(eng::Vec2(local.getMaxX(), local.getMinY())),
-        node.convertToWorldSpace(eng::Vec2(local.getMinX(), local.getMaxY())),
-        node.convertToWorldSpace(eng::Vec2(local.getMaxX(), local.getMaxY())),
-    });
 }
 
 bool overlaps(const eng::Rect& a, const eng::Rect& b) {

@@ -1,13 +1,9 @@
 #pragma once
-// World-space boxes of nodes, for the checks that compare what different nodes cover.
+// Boxes around points, for the checks that compare what different nodes cover.
 
 #include <initializer_list>
 
 #include "engine/base/Types.h"
-
-namespace eng {
-class Node;
-}  // namespace eng
 
 namespace screencheck {
 
@@ -26,9 +22,6 @@ private:
 
 // The smallest axis-aligned rect holding every point.
 eng::Rect boundingRect(std::initializer_list<eng::Vec2> points);
-
-// The axis-aligned world rect around `local`, a rect in the node's own space.
-eng::Rect worldBox(const eng::Node& node, const eng::Rect& local);
 
 // Whether two rects share more than an edge (crossings under half a pixel do not count).
 bool overlaps(const eng::Rect& a, const eng::Rect& b);

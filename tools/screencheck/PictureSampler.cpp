@@ -23,7 +23,7 @@ PictureSampler::PictureSampler(const eng::Sprite& sprite)
     _pixels = &texture->getPixels();
     _textureWidth = texture->getPixelsWide();
     _textureHeight = texture->getPixelsHigh();
-    _worldBounds = worldBox(sprite, sprite.getPictureRect());
+    _worldBounds = sprite.convertToWorldSpace(sprite.getPictureRect());
 }
 
 std::optional<eng::Vec2> PictureSampler::framePixel(const eng::Vec2& world) const {

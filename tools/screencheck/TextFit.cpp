@@ -101,7 +101,7 @@ private:
         if (const eng::Node* parent = label.getParent(); parent != nullptr && parent != &_root) {
             const eng::Size& size = parent->getContentSize();
             if (size.width > 0 && size.height > 0) {
-                const float out = overhang(box, worldBox(*parent, eng::Rect(eng::Vec2::ZERO, size)), false);
+                const float out = overhang(box, parent->convertToWorldSpace(eng::Rect(eng::Vec2::ZERO, size)), false);
                 if (out > kTolerance) add(ProblemKind::Outside, label, "leaves its parent by " + pixels(out));
             }
         }
@@ -134,7 +134,7 @@ eng::Rect textBox(const eng::Label& label) {
         letters.add(eng::Vec2(centre.x + size.width / 2, centre.y + size.height / 2));
     }
     if (letters.isEmpty()) return eng::Rect();
-    return worldBox(label, letters.rect());
+    return label.convertToWorldSpace(letters.rect());
 }
 
 std::vector<Problem> checkTexts(const eng::Node& root, const eng::Rect& designArea) {
