@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Two headless runs of the same script with the same seed and clock must print the same
-# bytes; a third with another seed runs as well (the seed is taken, not ignored).
+# bytes.
 # Usage: same_seed_same_output.sh EMBERFOX SCRIPT
 . "$(dirname "$0")/run_support.sh"
 script=$2
