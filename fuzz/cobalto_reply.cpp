@@ -1,13 +1,16 @@
-// Feeds arbitrary bytes to the ad-mediation client as the service's reply body: it
-// must never crash, hang or read out of bounds, whatever the server sends. Only a
-// status that carries ad settings may store any, every lookup must answer, and the
-// status handed to the callback must be the reply's own or the "unreadable" code.
+// Feeds arbitrary bytes to the ad-mediation client as the service's reply body, the
+// way a request hands it over: read on a worker thread, as the HTTP client's worker
+// reads it, then handled on this thread, the game's. It must never crash, hang or read
+// out of bounds, whatever the server sends. Only a status that carries ad settings may
+// store any, every lookup must answer, and the status handed to the callback must be
+// the reply's own or the "unreadable" code.
 
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <string>
 #include <string_view>
+#include <thread>
 
 #include "engine/base/Log.h"
 #include "game/platform/Cobalto.h"
@@ -36,7 +39,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     Cobalto::adSetting.clear();
     reports = 0;
 
-    Cobalto::handleResponse(true, std::string(reinterpret_cast<const char*>(data), size), done);
+    const std::string body(reinterpret_cast<const char*>(data), size);
+    Cobalto::ReadReply reply;
+    std::thread worker([&reply, &body] { reply = Cobalto::readReply(true, body); });
+    worker.join();
+    Cobalto::handleReply(reply, done);
 
     if (reports != 1) std::abort();
     const bool stores = reportedStatus == 200 || reportedStatus == 201 || reportedStatus == 403;

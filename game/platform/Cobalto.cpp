@@ -110,10 +110,6 @@ Cobalto::ReadReply Cobalto::readReply(bool succeeded, const std::string& body) {
     return reply;
 }
 
-void Cobalto::handleResponse(bool succeeded, const std::string& body, DoneCallback done) {
-    handleReply(readReply(succeeded, body), done);
-}
-
 void Cobalto::handleReply(const ReadReply& reply, DoneCallback done) {
     if (!reply.succeeded) {
         eng::log("Cobalto load failure");

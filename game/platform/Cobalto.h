@@ -62,8 +62,6 @@ public:
     static ReadReply readReply(bool succeeded, const std::string& body);
     // Game thread: stores the ad settings when the status says so, logs, and calls `done`.
     static void handleReply(const ReadReply& reply, DoneCallback done);
-    // Both in turn, on the calling thread.
-    static void handleResponse(bool succeeded, const std::string& body, DoneCallback done);
 
     // Stores each ad type the reply holds, and its "release_status"; types the reply
     // does not hold keep what was stored.
