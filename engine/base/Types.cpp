@@ -48,17 +48,22 @@ AffineTransform AffineTransform::concat(const AffineTransform& in) const {
     return r;
 }
 
+Rect Rect::around(std::span<const Vec2> points) {
+    if (points.empty()) return Rect();
+    float minX = points[0].x, maxX = points[0].x, minY = points[0].y, maxY = points[0].y;
+    for (const Vec2& point : points) {
+        minX = std::min(minX, point.x);
+        maxX = std::max(maxX, point.x);
+        minY = std::min(minY, point.y);
+        maxY = std::max(maxY, point.y);
+    }
+    return Rect(minX, minY, maxX - minX, maxY - minY);
+}
+
 Rect AffineTransform::applyToRect(const Rect& r) const {
     const Vec2 corners[] = {apply(r.origin), apply(Vec2(r.getMaxX(), r.getMinY())), apply(Vec2(r.getMinX(), r.getMaxY())),
                             apply(Vec2(r.getMaxX(), r.getMaxY()))};
-    float minX = corners[0].x, maxX = corners[0].x, minY = corners[0].y, maxY = corners[0].y;
-    for (const Vec2& corner : corners) {
-        minX = std::min(minX, corner.x);
-        maxX = std::max(maxX, corner.x);
-        minY = std::min(minY, corner.y);
-        maxY = std::max(maxY, corner.y);
-    }
-    return Rect(minX, minY, maxX - minX, maxY - minY);
+    return Rect::around(corners);
 }
 
 AffineTransform AffineTransform::inverse() const {

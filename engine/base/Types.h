@@ -4,6 +4,7 @@
 // clockwise-positive.
 
 #include <cstdint>
+#include <span>
 
 namespace eng {
 
@@ -68,6 +69,8 @@ struct Rect {
     }
     // The overlap of two rects; a zero-sized rect when they do not overlap.
     Rect intersection(const Rect& o) const;
+    // The smallest rect holding every point; a zero-sized rect at the origin for none.
+    static Rect around(std::span<const Vec2> points);
 
     static const Rect ZERO;
 };

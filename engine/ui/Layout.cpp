@@ -3,24 +3,7 @@
 #include "engine/core/LayerColor.h"
 #include "engine/render/Renderer.h"
 
-#include <algorithm>
-
 namespace eng::ui {
-namespace {
-
-// The axis-aligned rect a quad covers.
-Rect boundsOf(const QuadCorners& corners) {
-    float minX = corners[0].x, maxX = corners[0].x, minY = corners[0].y, maxY = corners[0].y;
-    for (const Vec2& corner : corners) {
-        minX = std::min(minX, corner.x);
-        maxX = std::max(maxX, corner.x);
-        minY = std::min(minY, corner.y);
-        maxY = std::max(maxY, corner.y);
-    }
-    return Rect(minX, minY, maxX - minX, maxY - minY);
-}
-
-}  // namespace
 
 RefPtr<Layout> Layout::create() { return createWithInit<Layout>(); }
 
@@ -71,7 +54,7 @@ void Layout::visit(Renderer& renderer, const AffineTransform& parentTransform) {
     }
     if (!isVisible()) return;
     const AffineTransform transform = parentTransform.concat(getNodeToParentTransform());
-    renderer.pushScissor(boundsOf(quadCornersOf(transform, getContentSize())));
+    renderer.pushScissor(Rect::around(quadCornersOf(transform, getContentSize())));
     visitChildren(renderer, transform);
     renderer.popScissor();
 }

@@ -25,12 +25,6 @@ void Bounds::add(const eng::Vec2& point) {
 
 eng::Rect Bounds::rect() const { return eng::Rect(_minX, _minY, _maxX - _minX, _maxY - _minY); }
 
-eng::Rect boundingRect(std::initializer_list<eng::Vec2> points) {
-    Bounds bounds;
-    for (const eng::Vec2& point : points) bounds.add(point);
-    return bounds.rect();
-}
-
 bool overlaps(const eng::Rect& a, const eng::Rect& b) {
     return std::min(a.getMaxX(), b.getMaxX()) - std::max(a.getMinX(), b.getMinX()) > kTolerance &&
            std::min(a.getMaxY(), b.getMaxY()) - std::max(a.getMinY(), b.getMinY()) > kTolerance;

@@ -1,8 +1,6 @@
 #pragma once
 // Boxes around points, for the checks that compare what different nodes cover.
 
-#include <initializer_list>
-
 #include "engine/base/Types.h"
 
 namespace screencheck {
@@ -19,9 +17,6 @@ private:
     bool _empty = true;
     float _minX = 0, _minY = 0, _maxX = 0, _maxY = 0;
 };
-
-// The smallest axis-aligned rect holding every point.
-eng::Rect boundingRect(std::initializer_list<eng::Vec2> points);
 
 // Whether two rects share more than an edge (crossings under half a pixel do not count).
 bool overlaps(const eng::Rect& a, const eng::Rect& b);

@@ -43,12 +43,13 @@ eng::Vec2 PictureSampler::worldPoint(const eng::Vec2& framePixel) const {
 }
 
 eng::Rect PictureSampler::worldRect(const eng::Rect& framePixels) const {
-    return boundingRect({
+    const eng::Vec2 corners[] = {
         worldPoint(framePixels.origin),
         worldPoint(eng::Vec2(framePixels.getMaxX(), framePixels.getMinY())),
         worldPoint(eng::Vec2(framePixels.getMinX(), framePixels.getMaxY())),
         worldPoint(eng::Vec2(framePixels.getMaxX(), framePixels.getMaxY())),
-    });
+    };
+    return eng::Rect::around(corners);
 }
 
 float PictureSampler::textureAlphaAt(const eng::Vec2& world) const {
