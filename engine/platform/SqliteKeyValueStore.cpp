@@ -181,14 +181,17 @@ SqliteKeyValueStore::~SqliteKeyValueStore() {
 SavedState SqliteKeyValueStore::readSave() {
     std::string ignored;
     save_replacement::discardUnfinished(_path, ignored);
-    if (const std::optional<int> ready = save_replacement::findReady(_path)) {
-        SavedState replacement = readSavedState(save_replacement::readyName(_path, *ready));
-        if (replacement.outcome == SavedState::Outcome::Healthy) {
-            _readyAside = ready;
-            return replacement;
-        }
+    // A run that stopped while replacing a damaged file left the new file complete: it
+    // is the save, and goes in its place first.
+    _readyAside = save_replacement::findReady(_path);
+    if (!_readyAside || replaceDamagedFile()) return readSavedState(_path);
+    SavedState replacement = readSavedState(save_replacement::readyName(_path, *_readyAside));
+    if (replacement.outcome != SavedState::Outcome::Healthy) {
+        // Nothing is written over in this run, nor put anywhere.
+        _readyAside.reset();
+        replacement.outcome = SavedState::Outcome::Unreadable;
     }
-    return readSavedState(_path);
+    return replacement;
 }
 
 void SqliteKeyValueStore::load(SavedState& saved) {

@@ -65,8 +65,8 @@ private:
 
     bool saveChanges(const std::vector<Change>& changes, const std::vector<PointChange>& points) override;
     bool mustSaveEverything() const override { return _damaged || _readyAside.has_value(); }
-    // Reads the save: a new file that an earlier run wrote in place of a damaged one
-    // and did not put in place yet, else the file at the path.
+    // Reads the save, first putting in place a new file that an earlier run wrote to
+    // replace a damaged one (when that cannot be done now, the save is read from it).
     SavedState readSave();
     void load(SavedState& saved);
     // Opens the file for writing, replacing a damaged one first (and one that turns

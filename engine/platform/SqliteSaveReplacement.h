@@ -13,10 +13,11 @@
 //
 // The directory is synced after the renames of steps 2 and 3, where the file system
 // allows it. A start that finds "<path>.replacement-N" (a run that stopped after step
-// 2) reads it and finishes step 3; one that finds "<path>.replacing" (a run that
-// stopped in step 1) removes it: the damaged file is still in its place and is
-// salvaged again. Until step 2 nothing at <path> has changed, so a step that fails
-// leaves the damaged file where it is.
+// 2) finishes step 3 before it reads the save, or reads the save from that file when
+// step 3 cannot be done now; one that finds "<path>.replacing" (a run that stopped in
+// step 1) removes it: the damaged file is still in its place and is salvaged again.
+// Until step 2 nothing at <path> has changed, so a step that fails leaves the damaged
+// file where it is.
 
 #include <optional>
 #include <string>

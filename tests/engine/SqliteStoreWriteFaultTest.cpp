@@ -332,6 +332,37 @@ TEST_P(SqliteStoreWriteFault, ADamagedSaveThatCannotBeReplacedStaysInItsPlaceFor
     }
 }
 
+// A run that stopped while replacing a damaged file left the new file complete beside
+// it: the next start reads the save from the new file, wherever the disk lets it stand.
+TEST_P(SqliteStoreWriteFault, ANewFileLeftReadyForADamagedOneIsTheSaveWhereverItStands) {
+    const std::string file = data.file();
+    const std::string ready = file + ".replacement-1";
+    test::DamagedSave::write(file);
+    const std::string damagedBytes = test::readFile(file);
+    KnownSave().write(ready);
+    std::filesystem::remove(ready + SqliteKeyValueStore::kRecentSuffix);
+    ASSERT_TRUE(GetParam().block(data));
+    {
+        eng::LogRecorder log;
+        SqliteKeyValueStore store(file);
+        EXPECT_EQ(static_cast<int>(store.keys().size()), KnownSave().keys);
+        EXPECT_FALSE(store.find(test::DamagedSave::kLateKey)) << "the damaged file's log was laid over the new file";
+        expectTheKnownSave(store, LastStop::Closed);
+        EXPECT_FALSE(store.isPersistent());
+        ASSERT_FALSE(log.messages().empty());
+        EXPECT_NE(log.messages().back().find("in memory"), std::string::npos) << log.messages().back();
+    }
+    data.lift();
+    {
+        SqliteKeyValueStore store(file);
+        EXPECT_TRUE(store.isPersistent());
+        EXPECT_EQ(static_cast<int>(store.keys().size()), KnownSave().keys);
+        expectTheKnownSave(store, LastStop::Closed);
+    }
+    EXPECT_TRUE(test::readFile(file + ".damaged-1") == damagedBytes) << "the damaged file was not kept";
+    EXPECT_FALSE(std::filesystem::exists(ready));
+}
+
 // Only a disk or a limit can turn against a store that is writing already: a directory
 // or file system turned read-only leaves the open files writable (or cannot be turned).
 class SqliteStoreWriteFaultDuringPlay : public SqliteStoreWriteFault {};
