@@ -71,8 +71,8 @@ protected:
     void loadEntry(std::string key, Entry entry);
     void loadPoint(std::string item, int32_t value);
     // Everything a new file started now must hold: every entry as it was last flushed
-    // or loaded (one changed since it was loaded and never flushed is left out) and
-    // every point.
+    // or loaded (one changed since then and not flushed yet, with no flush waiting for
+    // a commit, is left out) and every point.
     void collectSaved(std::vector<Change>& entries, std::vector<PointChange>& points) const;
 
 private:
