@@ -50,12 +50,23 @@ private:
     size_t _at = 0;
 };
 
-const std::string& directory() {
-    static const std::string path = [] {
+// The run's scratch folder, removed with what it holds when the run ends.
+class ScratchFolder {
+public:
+    ScratchFolder() {
         std::string pattern = (std::filesystem::temp_directory_path() / "emberfox-fuzz-save-XXXXXX").string();
-        return std::string(::mkdtemp(pattern.data())) + "/";
-    }();
-    return path;
+        path = std::string(::mkdtemp(pattern.data())) + "/";
+    }
+    ~ScratchFolder() {
+        std::error_code ignored;
+        std::filesystem::remove_all(path, ignored);
+    }
+    std::string path;
+};
+
+const std::string& directory() {
+    static const ScratchFolder folder;
+    return folder.path;
 }
 
 void writeFile(const std::string& path, std::string_view bytes) {
